@@ -155,15 +155,7 @@ struct PolygonBlock {
   int16_t style;
 };
 
-// One coupling (fillet) solution (48 bytes).
-struct CouplingResult {
-  double xc;  // fillet circle centre
-  double yc;
-  double x1;  // contact with the line (line-circle) or the first circle (circle-circle)
-  double y1;
-  double x2;  // contact with the circle or the second circle
-  double y2;
-};
+// The 48-byte coupling result (CouplingResult) is declared with the geometry helpers.
 
 // Cursor request (28 bytes): all zero but the prompt (UTF-8, at most 50 characters).
 struct CursorRequest {
@@ -218,7 +210,6 @@ static_assert(sizeof(PolygonBlock) == 39);
 static_assert(offsetof(PolygonBlock, x) == 4 && offsetof(PolygonBlock, y) == 12);
 static_assert(offsetof(PolygonBlock, angle) == 20 && offsetof(PolygonBlock, radius) == 28);
 static_assert(offsetof(PolygonBlock, describe) == 36 && offsetof(PolygonBlock, style) == 37);
-static_assert(sizeof(CouplingResult) == 48);
 static_assert(sizeof(CursorRequest) == 28 && offsetof(CursorRequest, prompt) == 8);
 static_assert(sizeof(CursorPhantom) == 38);
 static_assert(offsetof(CursorPhantom, x) == 2 && offsetof(CursorPhantom, y) == 10);
