@@ -1,0 +1,427 @@
+// Saving the stand-in document to JSON and loading it back, references kept.
+#include "host/json.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "host/model.h"
+
+namespace host {
+
+using model::Kind;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFormat = 1;
+
+const char* KindName(Kind k) {
+  switch (k) {
+    case Kind::Segment:
+      return "segment";
+    case Kind::Circle:
+      return "circle";
+    case Kind::Arc:
+      return "arc";
+    case Kind::Bezier:
+      return "bezier";
+    case Kind::PointMark:
+      return "point";
+    case Kind::Polygon:
+      return "polygon";
+    case Kind::Text:
+      return "text";
+    case Kind::Paragraph:
+      return "paragraph";
+    case Kind::Hatch:
+      return "hatch";
+    case Kind::Contour:
+      return "contour";
+    case Kind::SectionLine:
+      return "section-line";
+    case Kind::Macro:
+      return "macro";
+    case Kind::View:
+      return "view";
+  }
+  return "";
+}
+
+Kind KindFrom(const std::string& name) {
+  static const Kind all[] = {Kind::Segment,   Kind::Circle,  Kind::Arc,         Kind::Bezier,
+                             Kind::PointMark, Kind::Polygon, Kind::Text,        Kind::Paragraph,
+                             Kind::Hatch,     Kind::Contour, Kind::SectionLine, Kind::Macro,
+                             Kind::View};
+  for (Kind k : all)
+    if (name == KindName(k)) return k;
+  throw HostError("document: unknown object kind \"" + name + "\"");
+}
+
+const char* CurveKindName(geom::CurveKind k) {
+  switch (k) {
+    case geom::CurveKind::Segment:
+      return "segment";
+    case geom::CurveKind::Circle:
+      return "circle";
+    case geom::CurveKind::Arc:
+      return "arc";
+    case geom::CurveKind::Bezier:
+      return "bezier";
+    case geom::CurveKind::Polyline:
+      return "polyline";
+  }
+  return "";
+}
+
+geom::CurveKind CurveKindFrom(const std::string& name) {
+  static const geom::CurveKind all[] = {geom::CurveKind::Segment, geom::CurveKind::Circle,
+                                        geom::CurveKind::Arc, geom::CurveKind::Bezier,
+                                        geom::CurveKind::Polyline};
+  for (geom::CurveKind k : all)
+    if (name == CurveKindName(k)) return k;
+  throw HostError("document: unknown curve kind \"" + name + "\"");
+}
+
+double Finite(const json& j) {
+  const double v = j.get<double>();
+  if (!std::isfinite(v)) throw HostError("document: a number is not finite");
+  return v;
+}
+
+json PtJson(const geom::Pt& p) {
+  return json::array({p.x, p.y});
+}
+geom::Pt PtFrom(const json& j) {
+  return {Finite(j.at(0)), Finite(j.at(1))};
+}
+
+json CurveJson(const geom::Curve& c) {
+  json j = {{"kind", CurveKindName(c.kind)}, {"style", c.style}};
+  switch (c.kind) {
+    case geom::CurveKind::Segment:
+      j["p0"] = PtJson(c.p0);
+      j["p1"] = PtJson(c.p1);
+      break;
+    case geom::CurveKind::Circle:
+      j["c"] = PtJson(c.c);
+      j["r"] = c.r;
+      break;
+    case geom::CurveKind::Arc:
+      j["c"] = PtJson(c.c);
+      j["r"] = c.r;
+      j["a0"] = c.a0;
+      j["a1"] = c.a1;
+      j["dir"] = c.dir;
+      break;
+    case geom::CurveKind::Bezier:
+    case geom::CurveKind::Polyline: {
+      json pts = json::array();
+      for (const geom::Pt& p : c.pts) pts.push_back(PtJson(p));
+      j["pts"] = pts;
+      j["closed"] = c.closed;
+      break;
+    }
+  }
+  return j;
+}
+
+geom::Curve CurveFrom(const json& j) {
+  geom::Curve c;
+  c.kind = CurveKindFrom(j.at("kind").get<std::string>());
+  c.style = j.at("style").get<int>();
+  if (j.contains("p0")) c.p0 = PtFrom(j["p0"]);
+  if (j.contains("p1")) c.p1 = PtFrom(j["p1"]);
+  if (j.contains("c")) c.c = PtFrom(j["c"]);
+  if (j.contains("r")) c.r = Finite(j["r"]);
+  if (j.contains("a0")) c.a0 = Finite(j["a0"]);
+  if (j.contains("a1")) c.a1 = Finite(j["a1"]);
+  if (j.contains("dir")) c.dir = j["dir"].get<int>() < 0 ? -1 : 1;
+  if (j.contains("pts"))
+    for (const json& p : j["pts"]) c.pts.push_back(PtFrom(p));
+  if (j.contains("closed")) c.closed = j["closed"].get<bool>();
+  return c;
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string s;
+  for (uint8_t b : bytes) {
+    s += digits[b >> 4];
+    s += digits[b & 15];
+  }
+  return s;
+}
+
+std::vector<uint8_t> Unhex(const std::string& s) {
+  auto nibble = [](char ch) -> int {
+    if (ch >= '0' && ch <= '9') return ch - '0';
+    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+    throw HostError("document: bad byte string");
+  };
+  if (s.size() % 2 != 0) throw HostError("document: bad byte string");
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < s.size(); i += 2)
+    out.push_back(static_cast<uint8_t>(nibble(s[i]) * 16 + nibble(s[i + 1])));
+  return out;
+}
+
+json AttrsJson(const std::vector<model::Attribute>& attrs) {
+  json out = json::array();
+  for (const model::Attribute& a : attrs) {
+    out.push_back({{"ref", a.ref},
+                   {"type", a.type},
+                   {"keys", {a.keys[0], a.keys[1], a.keys[2], a.keys[3]}},
+                   {"value", Hex(a.value)}});
+  }
+  return out;
+}
+
+std::vector<model::Attribute> AttrsFrom(const json& j) {
+  std::vector<model::Attribute> out;
+  for (const json& a : j) {
+    model::Attribute attr;
+    attr.ref = a.at("ref").get<int32_t>();
+    attr.type = Finite(a.at("type"));
+    for (int k = 0; k < 4; ++k) attr.keys[k] = a.at("keys").at(k).get<int32_t>();
+    attr.value = Unhex(a.at("value").get<std::string>());
+    out.push_back(std::move(attr));
+  }
+  return out;
+}
+
+json ObjectJson(const model::Object& o) {
+  json j = {{"ref", o.ref}, {"kind", KindName(o.kind)}, {"view", o.view}};
+  if (o.macro != 0) j["macro"] = o.macro;
+  switch (o.kind) {
+    case Kind::Segment:
+    case Kind::Circle:
+    case Kind::Arc:
+    case Kind::Bezier:
+    case Kind::Polygon:
+      j["curve"] = CurveJson(o.curve);
+      break;
+    case Kind::PointMark:
+      j["curve"] = CurveJson(o.curve);
+      j["flags"] = o.textFlags;
+      break;
+    case Kind::SectionLine:
+      j["curve"] = CurveJson(o.curve);
+      j["points"] = o.pointArray;
+      j["texts"] = o.textArray;
+      break;
+    case Kind::Contour: {
+      json pieces = json::array();
+      for (const geom::Curve& c : o.pieces) pieces.push_back(CurveJson(c));
+      j["pieces"] = pieces;
+      break;
+    }
+    case Kind::Text:
+    case Kind::Paragraph: {
+      json runs = json::array();
+      for (const model::TextRun& r : o.runs) runs.push_back({{"flags", r.flags}, {"text", r.text}});
+      j["runs"] = runs;
+      j["at"] = PtJson(o.at);
+      j["angle"] = o.angle;
+      j["height"] = o.height;
+      j["widthFactor"] = o.widthFactor;
+      j["flags"] = o.textFlags;
+      break;
+    }
+    case Kind::Hatch: {
+      json lines = json::array();
+      for (const geom::Curve& c : o.hatch.lines) lines.push_back(CurveJson(c));
+      j["hatch"] = {{"style", o.hatch.style},
+                    {"angle", o.hatch.angle},
+                    {"step", o.hatch.step},
+                    {"width", o.hatch.width},
+                    {"origin", PtJson(o.hatch.origin)},
+                    {"boundary", o.hatch.boundary},
+                    {"lines", lines}};
+      break;
+    }
+    case Kind::Macro:
+      j["members"] = o.members;
+      break;
+    case Kind::View: {
+      const model::ViewData& v = o.viewData;
+      j["viewData"] = {{"number", v.number}, {"state", v.state}, {"x", v.x},
+                       {"y", v.y},           {"scale", v.scale}, {"angle", v.angle},
+                       {"flag", v.flag},     {"name", v.name}};
+      break;
+    }
+  }
+  if (!o.attrs.empty()) j["attrs"] = AttrsJson(o.attrs);
+  return j;
+}
+
+model::Object ObjectFrom(const json& j) {
+  model::Object o;
+  o.ref = j.at("ref").get<int32_t>();
+  o.kind = KindFrom(j.at("kind").get<std::string>());
+  o.view = j.at("view").get<int32_t>();
+  if (j.contains("macro")) o.macro = j["macro"].get<int32_t>();
+  if (j.contains("curve")) o.curve = CurveFrom(j["curve"]);
+  if (j.contains("points")) o.pointArray = j["points"].get<int32_t>();
+  if (j.contains("texts")) o.textArray = j["texts"].get<int32_t>();
+  if (j.contains("pieces"))
+    for (const json& c : j["pieces"]) o.pieces.push_back(CurveFrom(c));
+  if (j.contains("runs"))
+    for (const json& r : j["runs"])
+      o.runs.push_back({r.at("flags").get<int32_t>(), r.at("text").get<std::string>()});
+  if (j.contains("at")) o.at = PtFrom(j["at"]);
+  if (j.contains("angle")) o.angle = Finite(j["angle"]);
+  if (j.contains("height")) o.height = Finite(j["height"]);
+  if (j.contains("widthFactor")) o.widthFactor = Finite(j["widthFactor"]);
+  if (j.contains("flags")) o.textFlags = j["flags"].get<int32_t>();
+  if (j.contains("hatch")) {
+    const json& h = j["hatch"];
+    o.hatch.style = h.at("style").get<int16_t>();
+    o.hatch.angle = Finite(h.at("angle"));
+    o.hatch.step = Finite(h.at("step"));
+    o.hatch.width = Finite(h.at("width"));
+    o.hatch.origin = PtFrom(h.at("origin"));
+    o.hatch.boundary = h.at("boundary").get<int32_t>();
+    for (const json& c : h.at("lines")) o.hatch.lines.push_back(CurveFrom(c));
+  }
+  if (j.contains("members")) o.members = j["members"].get<std::vector<HostRef>>();
+  if (j.contains("viewData")) {
+    const json& v = j["viewData"];
+    model::ViewData& d = o.viewData;
+    d.number = v.at("number").get<int32_t>();
+    d.state = v.at("state").get<int16_t>();
+    d.x = Finite(v.at("x"));
+    d.y = Finite(v.at("y"));
+    d.scale = Finite(v.at("scale"));
+    d.angle = Finite(v.at("angle"));
+    d.flag = v.at("flag").get<int32_t>();
+    d.name = v.at("name").get<std::string>();
+    if (!(d.scale > 0)) throw HostError("document: a view scale is not above 0");
+  }
+  if (j.contains("attrs")) o.attrs = AttrsFrom(j["attrs"]);
+  return o;
+}
+
+model::Document Parse(const json& j) {
+  if (j.at("format").get<int>() != kFormat) throw HostError("document: unknown format");
+  model::Document d;
+  d.type = j.at("type").get<int32_t>();
+  if (d.type < 1 || d.type > 3) throw HostError("document: the type is 1, 2 or 3");
+  d.nextRef = j.at("nextRef").get<int32_t>();
+  d.nextViewNumber = j.at("nextViewNumber").get<int32_t>();
+  d.documentRef = j.at("documentRef").get<int32_t>();
+  auto fresh = [&](HostRef r) {
+    if (r <= 0 || r >= d.nextRef) throw HostError("document: a reference is out of range");
+  };
+  for (const json& jo : j.at("objects")) {
+    model::Object o = ObjectFrom(jo);
+    fresh(o.ref);
+    if (o.kind == Kind::View) d.viewsByNumber[o.viewData.number] = o.ref;
+    const HostRef ref = o.ref;
+    if (!d.objects.emplace(ref, std::move(o)).second)
+      throw HostError("document: a reference is used twice");
+  }
+  for (const json& jg : j.at("groups")) {
+    model::Group g;
+    g.ref = jg.at("ref").get<int32_t>();
+    fresh(g.ref);
+    g.name = jg.value("name", std::string());
+    for (HostRef m : jg.at("members").get<std::vector<HostRef>>()) {
+      auto it = d.objects.find(m);
+      if (it == d.objects.end()) continue;
+      if (g.memberSet.insert(m).second) {
+        g.members.push_back(m);
+        it->second.groups.insert(g.ref);
+      }
+    }
+    if (jg.contains("attrs")) g.attrs = AttrsFrom(jg["attrs"]);
+    if (!g.name.empty()) d.names[g.name] = g.ref;
+    d.groups.emplace(g.ref, std::move(g));
+  }
+  for (const json& ja : j.at("arrays")) {
+    model::Array a;
+    a.itemSize = ja.at("itemSize").get<int32_t>();
+    if (a.itemSize <= 0) throw HostError("document: bad array item size");
+    for (const json& item : ja.at("items")) {
+      a.items.push_back(Unhex(item.get<std::string>()));
+      if (a.items.back().size() != static_cast<size_t>(a.itemSize))
+        throw HostError("document: an array item has the wrong size");
+    }
+    const ArrayRef ref = ja.at("ref").get<int32_t>();
+    fresh(ref);
+    d.arrays.emplace(ref, std::move(a));
+  }
+  // Macro membership must point at living macros.
+  for (auto& [ref, o] : d.objects) {
+    if (o.macro != 0 && d.objects.count(o.macro) == 0) o.macro = 0;
+    std::vector<HostRef> members;
+    for (HostRef m : o.members)
+      if (d.objects.count(m) != 0) members.push_back(m);
+    o.members = std::move(members);
+  }
+  return d;
+}
+
+}  // namespace
+
+std::string DocumentToJson() {
+  const model::Document& d = model::Doc();
+  json objects = json::array();
+  for (const auto& [ref, o] : d.objects)
+    if (!o.floating) objects.push_back(ObjectJson(o));
+  json groups = json::array();
+  for (const auto& [ref, g] : d.groups) {
+    if (g.temporary) continue;
+    json jg = {{"ref", ref}, {"members", g.members}};
+    if (!g.name.empty()) jg["name"] = g.name;
+    if (!g.attrs.empty()) jg["attrs"] = AttrsJson(g.attrs);
+    groups.push_back(jg);
+  }
+  json arrays = json::array();
+  for (const auto& [ref, a] : d.arrays) {
+    json items = json::array();
+    for (const auto& item : a.items) items.push_back(Hex(item));
+    arrays.push_back({{"ref", ref}, {"itemSize", a.itemSize}, {"items", items}});
+  }
+  const json j = {{"format", kFormat},
+                  {"type", d.type},
+                  {"nextRef", d.nextRef},
+                  {"nextViewNumber", d.nextViewNumber},
+                  {"documentRef", d.documentRef},
+                  {"objects", objects},
+                  {"groups", groups},
+                  {"arrays", arrays}};
+  return j.dump(1);
+}
+
+void DocumentFromJson(const std::string& text) {
+  model::Document loaded;
+  try {
+    loaded = Parse(json::parse(text));
+  } catch (const json::exception& e) {
+    ResetDocument(1);
+    throw HostError(std::string("document: ") + e.what());
+  } catch (const HostError&) {
+    ResetDocument(1);
+    throw;
+  }
+  model::Doc() = std::move(loaded);
+}
+
+void SaveDocument(const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << DocumentToJson();
+  out.close();
+  if (!out) throw HostError("cannot write the document " + path);
+}
+
+void LoadDocument(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw HostError("cannot read the document " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  DocumentFromJson(text.str());
+}
+
+}  // namespace host
