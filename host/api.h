@@ -380,5 +380,4 @@ GroupRef tvReadGroupFromClip();
 }  // namespace host
 
 // The geometry helpers (DistancePntPnt, Angle, IntersectCirCir, coupling, CosD, ...).
-// TODO(geomrender): enable once host/geometry.h lands.
-// #include "host/geometry.h"
+#include "host/geometry.h"
