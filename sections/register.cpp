@@ -1,10 +1,36 @@
-// Registers the section classes with the core's dispatch table (none written yet).
+// Registers the section classes with the core's dispatch table: one creator per class, which
+// builds the object (all its work is done in its constructor) and frees it at once.
 #include "sections/register.h"
 
 #include "core/kinds.h"
+#include "sections/cylinder.h"
 
 namespace sections {
+namespace {
 
-void RegisterAll() {}
+using core::SectionClass;
+using core::SectionElementArgs;
+
+// The run's running X; a caller that passes none gets a scratch value that nobody reads.
+double& RunningXOf(const SectionElementArgs& args) {
+  static thread_local double scratch = 0.0;
+  return args.RunningX != nullptr ? *args.RunningX : scratch;
+}
+
+}  // namespace
+
+void RegisterAll() {
+  core::RegisterSectionClass(
+      SectionClass::CylinderOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TCylinderOutSection section(line, config, args.Element, args.PrevNeighbour,
+                                          args.NextNeighbour, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::CylinderInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TCylinderIntSection section(line, config, args.Element);
+      });
+}
 
 }  // namespace sections

@@ -1,0 +1,42 @@
+// Coupling lists and the diameter on a fillet circle.
+#include "sections/fillet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sections {
+namespace {
+
+std::vector<host::CouplingResult> Counted(const host::CouplingList& list, int count) {
+  const int n = std::clamp(count, 0, host::kMaxCouplings);
+  return {list.begin(), list.begin() + n};
+}
+
+}  // namespace
+
+std::vector<host::CouplingResult> CouplingsLineCircle(double xc, double yc, double rc, double x,
+                                                      double y, double a, double r) {
+  host::CouplingList list{};
+  int count = 0;
+  host::tvCouplingLineCircle(xc, yc, rc, x, y, a, r, count, list);
+  return Counted(list, count);
+}
+
+std::vector<host::CouplingResult> CouplingsCircleCircle(double x1, double y1, double r1, double x2,
+                                                        double y2, double r2, double r) {
+  host::CouplingList list{};
+  int count = 0;
+  host::tvCouplingCircleCircle(x1, y1, r1, x2, y2, r2, r, count, list);
+  return Counted(list, count);
+}
+
+std::optional<double> FilletDiameterAt(const host::CouplingResult& fillet, double r, double cutX) {
+  int count = 0;
+  double xs[2] = {0, 0}, ys[2] = {0, 0};
+  // The vertical line through the cut runs upwards: its second point is the one nearer the axis.
+  host::IntersectCirLin(fillet.cx, fillet.cy, r, cutX, 0, 90, count, xs, ys);
+  if (count < 2) return std::nullopt;
+  return std::fabs(2 * ys[1]);
+}
+
+}  // namespace sections
