@@ -1,0 +1,82 @@
+// The cylinder views: words, edge circle and the plain view's steps on the frame.
+#include "views/cylinder.h"
+
+#include <cmath>
+
+#include "host/geometry.h"
+
+namespace views {
+
+using namespace host;
+
+namespace {
+
+constexpr int kOutward = 1;  // bores: the chamfer widens the opening
+constexpr int kInward = -1;  // outer cylinders: the chamfer narrows the outline
+
+TCylinderEnd ReadEnd(const core::TParamValues& params, int first) {
+  TCylinderEnd end;
+  end.ChamferLength = params[first].AsReal();
+  end.ChamferAngle = params[first + 1].AsReal();
+  end.EdgeKind = params[first + 2].AsInteger();
+  end.FilletRadius = params[first + 3].AsReal();
+  return end;
+}
+
+}  // namespace
+
+std::optional<double> EdgeCircleRadius(double d, const TCylinderEnd& end, int toward) {
+  double offset = 0.0;
+  if (end.EdgeKind == 0 && end.ChamferLength != 0.0) {
+    offset = end.ChamferLength * TanD(end.ChamferAngle);
+  } else if (end.EdgeKind == 1 && end.FilletRadius != 0.0) {
+    offset = end.FilletRadius;
+  } else {
+    return std::nullopt;
+  }
+  const double r = d / 2 + toward * offset;
+  if (!std::isfinite(r) || r <= 0.0) return std::nullopt;
+  return r;
+}
+
+TCylinderWords ReadCylinderWords(const core::TParamValues& params) {
+  TCylinderWords words;
+  words.D = params[1].AsReal();
+  words.Left = ReadEnd(params, 2);
+  words.Right = ReadEnd(params, 7);
+  return words;
+}
+
+HostRef DrawCylinderFigure(TViewFrame& frame, const TCylinderWords& words, int toward) {
+  frame.MakeDetail();
+  const TCylinderEnd& facing = frame.LeftView() ? words.Left : words.Right;
+  if (const auto r = EdgeCircleRadius(words.D, facing, toward)) {
+    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
+  }
+  return Circle(0, 0, words.D / 2, linestyle::kMain);
+}
+
+TCylinderOutView::TCylinderOutView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element)
+    : TViewFrame(context, config, element), Words(ReadCylinderWords(Params)) {
+  RunPlainView(ViewContour::Outer, Words.D, RightMerge::Plain, [this] { return DrawEndFigure(); });
+  CopyBack();
+}
+
+HostRef TCylinderOutView::DrawEndFigure() {
+  return DrawCylinderFigure(*this, Words, kInward);
+}
+
+TCylinderIntView::TCylinderIntView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element)
+    : TViewFrame(context, config, element), Words(ReadCylinderWords(Params)) {
+  RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
+               [this] { return DrawEndFigure(); });
+  CopyBack();
+}
+
+HostRef TCylinderIntView::DrawEndFigure() {
+  return DrawCylinderFigure(*this, Words, kOutward);
+}
+
+}  // namespace views
