@@ -25,7 +25,8 @@ int32_t Cursor(const CursorRequest* request, double& x, double& y, const CursorP
   model::Document& d = Doc();
   CursorCall call;
   if (request != nullptr && request->prompt != nullptr)
-    call.prompt.assign(request->prompt, strnlen(request->prompt, 51));
+    // At most 50 characters of UTF-8 (up to 4 bytes each) and the NUL.
+    call.prompt.assign(request->prompt, strnlen(request->prompt, 4 * 50 + 1));
   if (phantom != nullptr) {
     model::RequireFinite("Cursor", {phantom->x, phantom->y, phantom->angle, phantom->scale});
     call.phantom = *phantom;
