@@ -6,6 +6,7 @@
 #include <deque>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/records.h"
@@ -13,15 +14,30 @@
 
 namespace testsupport {
 
-// One element of a table; children are the features it carries (grooves, threads, keyways...).
+// One element of a table; children are the features it carries (grooves, threads, keyways...):
+//   {1, 0, 50, Words({0, 40}), {{601, 0, 50, Words({1, 2, 5, 3, 36})}}}
+// is a 40 mm cylinder from 0 to 50 carrying a simple groove.
 struct ElementSpec {
+  ElementSpec(uint16_t kind, double x1, double x2, std::string params = {},
+              std::vector<ElementSpec> children = {})
+      : kind(kind), x1(x1), x2(x2), params(std::move(params)), children(std::move(children)) {}
+  // TShaftElement.Text (a bore-side word, a pulley number) and CalcLines (calculation data).
+  ElementSpec& WithText(std::string value) {
+    text = std::move(value);
+    return *this;
+  }
+  ElementSpec& WithCalcLines(std::vector<std::string> lines) {
+    calcLines = std::move(lines);
+    return *this;
+  }
+
   uint16_t kind = 0;
   double x1 = 0.0;
   double x2 = 0.0;
-  std::string params;                  // the parameter text, words separated by "#"
-  std::string text;                    // TShaftElement.Text (bore-side word, pulley number)
-  std::vector<std::string> calcLines;  // TShaftElement.CalcLines
+  std::string params;  // the parameter text, words separated by "#"
   std::vector<ElementSpec> children;
+  std::string text;
+  std::vector<std::string> calcLines;
 };
 
 // The parameter text of numbers, word 0 first: Words({0, 40, 2, 45}) is "0#40#2#45". Numbers are
