@@ -140,7 +140,7 @@ std::string DumpDocument() {
         break;
       }
       case Kind::Contour:
-        out << "contour";
+        out << (o.hole ? "contour hole" : "contour");
         for (const geom::Curve& c : o.pieces) out << " [" << Curve(geom::Transform(c, m)) << "]";
         break;
       case Kind::Text:

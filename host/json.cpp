@@ -215,6 +215,7 @@ json ObjectJson(const model::Object& o) {
       json pieces = json::array();
       for (const geom::Curve& c : o.pieces) pieces.push_back(CurveJson(c));
       j["pieces"] = pieces;
+      j["hole"] = o.hole;
       break;
     }
     case Kind::Text:
@@ -270,6 +271,7 @@ model::Object ObjectFrom(const json& j) {
   if (j.contains("runs"))
     for (const json& r : j["runs"])
       o.runs.push_back({r.at("flags").get<int32_t>(), r.at("text").get<std::string>()});
+  if (j.contains("hole")) o.hole = j["hole"].get<bool>();
   if (j.contains("at")) o.at = PtFrom(j["at"]);
   if (j.contains("angle")) o.angle = Finite(j["angle"]);
   if (j.contains("height")) o.height = Finite(j["height"]);

@@ -77,6 +77,7 @@ struct Object {
 
   geom::Curve curve;                // curve kinds; a section line's points as a Polyline
   std::vector<geom::Curve> pieces;  // a contour's closed loop
+  bool hole = false;                // a contour that is a hole of its face
   std::vector<HostRef> members;     // a macro's members, in the order they joined
   std::vector<TextRun> runs;        // texts and paragraphs
   geom::Pt at;                      // text start point
