@@ -3,6 +3,8 @@
 #include "host/document.h"
 
 #include <cstring>
+#include <map>
+#include <stdexcept>
 
 #include "host/model.h"
 
@@ -275,6 +277,80 @@ std::vector<HostRef> ClipboardObjects() {
   std::vector<HostRef> out;
   for (const auto& tree : Doc().clipboard) out.push_back(tree.front().ref);
   return out;
+}
+
+}  // namespace host
+
+namespace host {
+
+render::RenderList RenderListOf() {
+  render::RenderList list;
+  std::map<ViewNumber, geom::Box> boxes;
+  for (const auto& [ref, o] : Doc().objects) {
+    if (o.kind == model::Kind::View || o.floating) continue;
+    const geom::Affine m = model::ViewMap(o.view);
+    geom::Box& box = boxes[o.view];
+    switch (o.kind) {
+      case model::Kind::Segment:
+      case model::Kind::Circle:
+      case model::Kind::Arc:
+      case model::Kind::Bezier:
+      case model::Kind::Polygon:
+      case model::Kind::SectionLine: {
+        list.curves.push_back(geom::Transform(o.curve, m));
+        box.Add(geom::Bounds(list.curves.back()));
+        break;
+      }
+      case model::Kind::PointMark:
+        list.marks.push_back({m(o.curve.p0)});
+        box.Add(list.marks.back().at);
+        break;
+      case model::Kind::Hatch:
+        for (const geom::Curve& c : o.hatch.lines) {
+          const geom::Curve s = geom::Transform(c, m);
+          list.hatches.push_back({s.p0, s.p1});
+        }
+        break;
+      case model::Kind::Text:
+      case model::Kind::Paragraph: {
+        const TextInfo t = SheetText(ref);
+        list.texts.push_back({t.text, t.at, t.height, t.angle, t.widthFactor});
+        box.Add(t.at);
+        break;
+      }
+      case model::Kind::Contour:
+      case model::Kind::Macro:
+      case model::Kind::View:
+        break;
+    }
+  }
+  for (const auto& [number, box] : boxes) {
+    if (number == 0 || box.empty) continue;
+    const model::Object* v = Find(ViewByNumber(number));
+    if (v == nullptr) continue;
+    const double pad = 5;
+    list.frames.push_back({{{box.x0 - pad, box.y0 - pad},
+                            {box.x1 + pad, box.y0 - pad},
+                            {box.x1 + pad, box.y1 + pad},
+                            {box.x0 - pad, box.y1 + pad}},
+                           v->viewData.name});
+  }
+  return list;
+}
+
+void RenderDocument(const std::string& path, const render::RenderSettings& settings) {
+  const render::RenderList list = RenderListOf();
+  const bool png = path.size() >= 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+  try {
+    if (png)
+      render::RenderPng(list, path, settings);
+    else
+      render::RenderSvg(list, path, settings);
+  } catch (const std::invalid_argument& e) {
+    throw HostError(std::string("render: ") + e.what());
+  } catch (const std::runtime_error& e) {
+    throw HostError(std::string("render: ") + e.what());
+  }
 }
 
 }  // namespace host

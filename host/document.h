@@ -12,6 +12,7 @@
 #include "host/curves.h"
 #include "host/dump.h"
 #include "host/json.h"
+#include "host/render.h"
 
 namespace host {
 
@@ -130,5 +131,15 @@ std::vector<AttributeInfo> Attributes(HostRef object);
 int32_t RefreshCount();  // tvRefreshActiveWindow calls since ResetDocument
 int32_t TaskAccess();    // the last EnableTaskAccess value
 std::vector<HostRef> ClipboardObjects();
+
+// ---------------------------------------------------------------------------------------------
+// Rendering.
+
+// What a person sees of the document, in sheet coordinates: curves by style, hatch lines, point
+// marks, texts, and a frame round every sheet view that holds objects. Contours are not drawn;
+// a section line is drawn as an axis line.
+render::RenderList RenderListOf();
+// The document as SVG or PNG, chosen by the file's extension (".png", otherwise SVG).
+void RenderDocument(const std::string& path, const render::RenderSettings& settings = {});
 
 }  // namespace host

@@ -2,8 +2,10 @@
 // settings of the stand-in.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "host/model.h"
+#include "host/render.h"
 
 #ifndef SHAFT_DEFAULT_DATA_DIR
 #define SHAFT_DEFAULT_DATA_DIR "data"
@@ -309,12 +311,11 @@ std::vector<HostRef> Leaves(HostRef ref, bool withMacros) {
 }
 
 double TextLength(const std::string& text, double height) {
-  // TODO(geomrender): the renderer's font metrics. Until then an average advance of 0.6 em per
-  // code point.
-  size_t n = 0;
-  for (unsigned char ch : text)
-    if ((ch & 0xC0) != 0x80) ++n;
-  return 0.6 * height * static_cast<double>(n);
+  try {
+    return render::TextWidth(text, height, Settings().fontFamily);
+  } catch (const std::invalid_argument& e) {
+    throw HostError(std::string("GetTextLength: ") + e.what());
+  }
 }
 
 }  // namespace host::model
