@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <stdexcept>
 
@@ -62,6 +63,13 @@ Step ParseStep(std::string_view line) {
     throw std::invalid_argument("unknown script step '" + std::string(line) + "'");
   }
   step.argument = std::string(argument);
+  if (step.verb == Step::Verb::RightClick && !step.argument.empty()) {
+    int x = 0, y = 0;
+    char rest = 0;
+    if (std::sscanf(step.argument.c_str(), "%d %d %c", &x, &y, &rest) != 2) {
+      throw std::invalid_argument("script step 'rclick' takes a client point X Y");
+    }
+  }
   if (step.verb != Step::Verb::RightClick && step.argument.empty()) {
     throw std::invalid_argument("script step '" + std::string(verb) + "' needs an argument");
   }

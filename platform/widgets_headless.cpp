@@ -1,7 +1,7 @@
 // The headless front end: forms and controls kept in memory and played by the script's steps,
 // with the focus, tab order and edit behaviour of an ordinary dialog.
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <stdexcept>
 
 #include "platform/widgets.h"
@@ -289,11 +289,7 @@ class HeadlessForm : public Form {
 
   void RightClick(const std::string& argument) {
     Point at;
-    if (!argument.empty()) {
-      char* end = nullptr;
-      at.x = static_cast<int>(std::strtol(argument.c_str(), &end, 10));
-      at.y = static_cast<int>(std::strtol(end, &end, 10));
-    }
+    if (!argument.empty()) std::sscanf(argument.c_str(), "%d %d", &at.x, &at.y);
     for (const auto& c : controls_) {
       // An edit has its own context behaviour; the form's menu does not open over it.
       if (dynamic_cast<const Edit*>(c.get()) && Contains(c->Bounds(), at)) return;

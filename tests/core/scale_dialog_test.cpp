@@ -176,6 +176,8 @@ TEST(ScaleDialog, UnknownControlInTheScriptIsAnError) {
   EXPECT_EQ(platform::ApplicationWindow(), 0u);
   EXPECT_THROW(front_end.SetScript("press OK"), std::invalid_argument);
   EXPECT_THROW(front_end.SetScript("key F13"), std::invalid_argument);
+  EXPECT_THROW(front_end.SetScript("rclick 5"), std::invalid_argument);
+  EXPECT_THROW(front_end.SetScript("focus"), std::invalid_argument);
 }
 
 TEST(ScaleDialog, TextsPassTheDictionary) {
