@@ -1,0 +1,584 @@
+// Region operations of the host stand-in: enclosed faces, clearing by a region, hatch lines.
+#include "host/regions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace host::regions {
+namespace {
+
+using geom::CurveKind;
+
+Curve Seg(double x0, double y0, double x1, double y1) {
+  Curve c;
+  c.kind = CurveKind::Segment;
+  c.p0 = {x0, y0};
+  c.p1 = {x1, y1};
+  return c;
+}
+
+Curve Circ(double x, double y, double r) {
+  Curve c;
+  c.kind = CurveKind::Circle;
+  c.c = {x, y};
+  c.r = r;
+  return c;
+}
+
+Curve ArcOf(double x, double y, double r, double a0, double a1, int dir) {
+  Curve c;
+  c.kind = CurveKind::Arc;
+  c.c = {x, y};
+  c.r = r;
+  c.a0 = a0;
+  c.a1 = a1;
+  c.dir = dir;
+  return c;
+}
+
+Curve Poly(std::vector<Pt> pts, bool closed) {
+  Curve c;
+  c.kind = CurveKind::Polyline;
+  c.pts = std::move(pts);
+  c.closed = closed;
+  return c;
+}
+
+Curve Bez(std::vector<Pt> pts) {
+  Curve c;
+  c.kind = CurveKind::Bezier;
+  c.pts = std::move(pts);
+  return c;
+}
+
+// Four segments of the axis-parallel square centred at (x, y).
+std::vector<Curve> Square(double x, double y, double half) {
+  return {Seg(x - half, y - half, x + half, y - half), Seg(x + half, y - half, x + half, y + half),
+          Seg(x + half, y + half, x - half, y + half), Seg(x - half, y + half, x - half, y - half)};
+}
+
+// Four segments of the rectangle [x0, x1] x [y0, y1], counter-clockwise.
+std::vector<Curve> Rect(double x0, double y0, double x1, double y1) {
+  return {Seg(x0, y0, x1, y0), Seg(x1, y0, x1, y1), Seg(x1, y1, x0, y1), Seg(x0, y1, x0, y0)};
+}
+
+double Sweep(const Curve& arc) {
+  double s = arc.dir >= 0 ? arc.a1 - arc.a0 : arc.a0 - arc.a1;
+  s = std::fmod(s, 360.0);
+  if (s <= 0) s += 360.0;
+  return s;
+}
+
+double Norm(Pt p) {
+  return std::hypot(p.x, p.y);
+}
+Pt Mid(const Curve& c) {
+  return geom::BezierPoint(geom::Tessellate(c, 1e-6), 0.5);
+}
+
+// A gear-like outline: per tooth a flank out, an arc on the tip circle, a flank in and an arc on
+// the root circle, chained end to end.
+std::vector<Curve> Toothed(int teeth, double root, double tip) {
+  std::vector<Curve> out;
+  const double pitch = 360.0 / teeth;
+  const auto at = [](double r, double deg) {
+    return Pt{r * std::cos(deg * M_PI / 180), r * std::sin(deg * M_PI / 180)};
+  };
+  for (int i = 0; i < teeth; ++i) {
+    const double a = i * pitch;
+    const double b = a + pitch * 0.25;
+    const Pt r0 = at(root, a), t0 = at(tip, a), t1 = at(tip, b), r1 = at(root, b);
+    out.push_back(Seg(r0.x, r0.y, t0.x, t0.y));
+    out.push_back(ArcOf(0, 0, tip, a, b, 1));
+    out.push_back(Seg(t1.x, t1.y, r1.x, r1.y));
+    out.push_back(ArcOf(0, 0, root, b, a + pitch, 1));
+  }
+  return out;
+}
+
+// Area of a loop (by fine chords), positive counter-clockwise; and whether it closes head to tail.
+double LoopArea(const Loop& loop) {
+  double a = 0;
+  for (const Curve& c : loop.pieces) {
+    const auto pts = geom::Tessellate(c, 1e-7);
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+      a += pts[i].x * pts[i + 1].y - pts[i + 1].x * pts[i].y;
+  }
+  return a / 2;
+}
+
+bool ClosesHeadToTail(const Loop& loop) {
+  for (size_t k = 0; k < loop.pieces.size(); ++k) {
+    const Pt e = geom::EndPoint(loop.pieces[k]),
+             s = geom::StartPoint(loop.pieces[(k + 1) % loop.pieces.size()]);
+    if (std::hypot(e.x - s.x, e.y - s.y) > 1e-9) return false;
+  }
+  return !loop.pieces.empty();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(EncloseContours, FacesOfArrangements) {
+  struct Case {
+    std::string name;
+    std::vector<Curve> curves;
+    Pt p;
+    std::vector<double> areas;  // signed area of every loop: outer first, holes negative
+  };
+  std::vector<Curve> ring{Circ(0, 0, 10), Circ(0, 0, 5)};
+  std::vector<Curve> crossed = Square(5, 5, 5);
+  crossed.push_back(Seg(-5, 5, 15, 5));  // crosses the square, its ends hang outside
+  std::vector<Curve> slot{Seg(-3, -2, 3, -2), ArcOf(3, 0, 2, -90, 90, 1), Seg(3, 2, -3, 2),
+                          ArcOf(-3, 0, 2, 90, 270, 1)};
+  const std::vector<Case> cases{
+      {"ring: outer loop and hole", ring, {7, 0}, {M_PI * 100, -M_PI * 25}},
+      {"ring: inner disc", ring, {1, 1}, {M_PI * 25}},
+      {"crossed square: lower half", crossed, {5, 2}, {50}},
+      {"slot of arcs and segments", slot, {0, 0}, {24 + M_PI * 4}},
+      {"two circles overlapping: the lens",
+       {Circ(0, 0, 5), Circ(6, 0, 5)},
+       {3, 0},
+       {2 * (25 * std::acos(0.6) - 3 * 4)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto loops = MakeEncloseContours(c.curves, c.p);
+    ASSERT_EQ(loops.size(), c.areas.size());
+    for (size_t i = 0; i < loops.size(); ++i) {
+      EXPECT_EQ(loops[i].hole, i > 0);
+      EXPECT_TRUE(ClosesHeadToTail(loops[i]));
+      EXPECT_NEAR(LoopArea(loops[i]), c.areas[i], 1e-5 * std::fabs(c.areas[i]));
+    }
+  }
+}
+
+TEST(EncloseContours, KeepsTheOriginalPieces) {
+  // Ring: the outer loop is the whole outer circle, the hole the inner circle run clockwise.
+  const auto ring = MakeEncloseContours({Circ(0, 0, 10), Circ(0, 0, 5)}, {7, 0});
+  ASSERT_EQ(ring.size(), 2u);
+  ASSERT_EQ(ring[0].pieces.size(), 1u);
+  EXPECT_EQ(ring[0].pieces[0].kind, CurveKind::Circle);
+  EXPECT_DOUBLE_EQ(ring[0].pieces[0].r, 10);
+  ASSERT_EQ(ring[1].pieces.size(), 1u);
+  EXPECT_EQ(ring[1].pieces[0].kind, CurveKind::Arc);
+  EXPECT_EQ(ring[1].pieces[0].dir, -1);
+  EXPECT_DOUBLE_EQ(ring[1].pieces[0].r, 5);
+  EXPECT_NEAR(Sweep(ring[1].pieces[0]), 360, 1e-9);
+
+  // Toothed outline around a bore: every flank stays a segment, every tip and root an arc.
+  const int teeth = 12;
+  std::vector<Curve> gear = Toothed(teeth, 20, 24);
+  gear.push_back(Circ(0, 0, 6));
+  const auto loops = MakeEncloseContours(gear, {13, 0});
+  ASSERT_EQ(loops.size(), 2u);
+  ASSERT_EQ(loops[0].pieces.size(), 4u * teeth);
+  int segments = 0, tips = 0, roots = 0;
+  for (const Curve& c : loops[0].pieces) {
+    if (c.kind == CurveKind::Segment) ++segments;
+    if (c.kind == CurveKind::Arc && std::fabs(c.r - 24) < 1e-12) {
+      ++tips;
+      EXPECT_NEAR(Sweep(c), 7.5, 1e-9);
+    }
+    if (c.kind == CurveKind::Arc && std::fabs(c.r - 20) < 1e-12) {
+      ++roots;
+      EXPECT_NEAR(Sweep(c), 22.5, 1e-9);
+    }
+  }
+  EXPECT_EQ(segments, 2 * teeth);
+  EXPECT_EQ(tips, teeth);
+  EXPECT_EQ(roots, teeth);
+  EXPECT_TRUE(ClosesHeadToTail(loops[0]));
+  EXPECT_GT(LoopArea(loops[0]), 0);
+  EXPECT_TRUE(loops[1].hole);
+  EXPECT_NEAR(LoopArea(loops[1]), -M_PI * 36, 1e-4);
+
+  // A square split by a line: the pieces end exactly where the line meets the sides.
+  std::vector<Curve> crossed = Square(5, 5, 5);
+  crossed.push_back(Seg(-5, 5, 15, 5));
+  const auto half = MakeEncloseContours(crossed, {5, 8});
+  ASSERT_EQ(half.size(), 1u);
+  ASSERT_EQ(half[0].pieces.size(), 4u);
+  for (const Curve& c : half[0].pieces) {
+    EXPECT_EQ(c.kind, CurveKind::Segment);
+    for (const Pt q : {c.p0, c.p1}) EXPECT_TRUE(q.y == 5 || q.y == 10) << q.x << " " << q.y;
+  }
+}
+
+TEST(EncloseContours, NoFace) {
+  const std::vector<Curve> ring{Circ(0, 0, 10), Circ(0, 0, 5)};
+  const std::vector<Curve> open{Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(0, 10, 0, 0)};
+  struct Case {
+    std::string name;
+    std::vector<Curve> curves;
+    Pt p;
+  };
+  const std::vector<Case> cases{
+      {"outside every loop", ring, {20, 0}},
+      {"on a curve", ring, {10, 0}},
+      {"on a curve within the join tolerance", ring, {0, 5 + 1e-9}},
+      {"inside an open outline", open, {5, 5}},
+      {"no curves", {}, {0, 0}},
+      {"point not finite", ring, {NAN, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(MakeEncloseContours(c.curves, c.p).empty());
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(ClearRegion, CircleBehindSquareLeavesFourArcs) {
+  const double r = 1.2;
+  const double half = std::acos(1.0 / r) * 180 / M_PI;  // half the sweep of an arc beyond a side
+  struct Case {
+    std::string name;
+    ClearMode mode;
+    double sweep;
+    bool midInside;
+  };
+  const std::vector<Case> cases{
+      {"clear inside: the arcs beyond the sides", ClearMode::Inside, 2 * half, false},
+      {"clear outside: the arcs at the corners", ClearMode::Outside, 90 - 2 * half, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto res = ClearRegion({Circ(0, 0, r)}, Square(0, 0, 1), c.mode);
+    ASSERT_FALSE(res.regionEmpty);
+    ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
+    const auto& arcs = res.objects[0].pieces;
+    ASSERT_EQ(arcs.size(), 4u);
+    for (const Curve& a : arcs) {
+      EXPECT_EQ(a.kind, CurveKind::Arc);
+      EXPECT_EQ(a.dir, 1);
+      EXPECT_DOUBLE_EQ(a.r, r);
+      EXPECT_NEAR(Sweep(a), c.sweep, 1e-9);
+      for (const Pt e : {geom::StartPoint(a), geom::EndPoint(a)})
+        EXPECT_NEAR(std::max(std::fabs(e.x), std::fabs(e.y)), 1.0, 1e-12);
+      const Pt m = Mid(a);
+      EXPECT_EQ(std::max(std::fabs(m.x), std::fabs(m.y)) < 1, c.midInside);
+    }
+  }
+}
+
+TEST(ClearRegion, PartialCuts) {
+  const double x = std::sqrt(4 - 0.25);  // where y = 0.5 meets the circle of radius 2
+  const double k = std::acos(2.0 / 3.0) * 180 / M_PI;
+  struct Case {
+    std::string name;
+    Curve object;
+    std::vector<Curve> region;
+    ClearMode mode;
+    std::vector<Curve> expect;  // pieces, compared by kind, ends and (arcs) angles
+  };
+  const std::vector<Case> cases{
+      {"segment across a circle, inside cleared",
+       Seg(-5, 0.5, 5, 0.5),
+       {Circ(0, 0, 2)},
+       ClearMode::Inside,
+       {Seg(-5, 0.5, -x, 0.5), Seg(x, 0.5, 5, 0.5)}},
+      {"segment across a circle, outside cleared",
+       Seg(-5, 0.5, 5, 0.5),
+       {Circ(0, 0, 2)},
+       ClearMode::Outside,
+       {Seg(-x, 0.5, x, 0.5)}},
+      {"ccw arc across a strip",
+       ArcOf(0, 0, 3, 0, 180, 1),
+       Rect(-2, 0, 2, 10),
+       ClearMode::Inside,
+       {ArcOf(0, 0, 3, 0, k, 1), ArcOf(0, 0, 3, 180 - k, 180, 1)}},
+      {"cw arc keeps its direction",
+       ArcOf(0, 0, 3, 180, 0, -1),
+       Rect(-2, 0, 2, 10),
+       ClearMode::Outside,
+       {ArcOf(0, 0, 3, 180 - k, k, -1)}},
+      {"square polygon behind a circle",
+       Poly({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, true),
+       {Circ(0, 0, 2.5)},
+       ClearMode::Inside,
+       {Poly({{1.5, -2}, {2, -2}, {2, -1.5}}, false), Poly({{2, 1.5}, {2, 2}, {1.5, 2}}, false),
+        Poly({{-1.5, 2}, {-2, 2}, {-2, 1.5}}, false),
+        Poly({{-2, -1.5}, {-2, -2}, {-1.5, -2}}, false)}},
+      {"segment along a side: on the boundary counts inside",
+       Seg(-2, -1, 2, -1),
+       Square(0, 0, 1),
+       ClearMode::Inside,
+       {Seg(-2, -1, -1, -1), Seg(1, -1, 2, -1)}},
+      {"segment along a side, outside cleared",
+       Seg(-2, -1, 2, -1),
+       Square(0, 0, 1),
+       ClearMode::Outside,
+       {Seg(-1, -1, 1, -1)}},
+      {"region of several loops",
+       Seg(-10, 0, 10, 0),
+       [] {
+         auto r = Square(-5, 0, 1);
+         for (const Curve& c : Square(5, 0, 1)) r.push_back(c);
+         return r;
+       }(),
+       ClearMode::Inside,
+       {Seg(-10, 0, -6, 0), Seg(-4, 0, 4, 0), Seg(6, 0, 10, 0)}},
+      {"region chained from an arc and a segment",
+       Seg(-5, 1, 5, 1),
+       {ArcOf(0, 0, 2, 0, 180, 1), Seg(-2, 0, 2, 0)},
+       ClearMode::Inside,
+       {Seg(-5, 1, -std::sqrt(3), 1), Seg(std::sqrt(3), 1, 5, 1)}},
+      {"segment across a triangle with a tail: only the loop cuts",
+       Seg(-3, 0.5, 3, 0.5),
+       {Seg(0, 0, 1, 0), Seg(1, 0, 0, 1), Seg(0, 1, 0, 0), Seg(1, 0, 1, 5)},
+       ClearMode::Inside,
+       {Seg(-3, 0.5, 0, 0.5), Seg(0.5, 0.5, 3, 0.5)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto res = ClearRegion({c.object}, c.region, c.mode);
+    ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
+    const auto& got = res.objects[0].pieces;
+    ASSERT_EQ(got.size(), c.expect.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      const Curve& g = got[i];
+      const Curve& e = c.expect[i];
+      EXPECT_EQ(g.kind, e.kind);
+      const Pt gs = geom::StartPoint(g), es = geom::StartPoint(e), ge = geom::EndPoint(g),
+               ee = geom::EndPoint(e);
+      EXPECT_NEAR(gs.x, es.x, 1e-9);
+      EXPECT_NEAR(gs.y, es.y, 1e-9);
+      EXPECT_NEAR(ge.x, ee.x, 1e-9);
+      EXPECT_NEAR(ge.y, ee.y, 1e-9);
+      if (g.kind == CurveKind::Arc) {
+        EXPECT_EQ(g.dir, e.dir);
+        EXPECT_NEAR(Sweep(g), Sweep(e), 1e-9);
+      }
+      if (g.kind == CurveKind::Polyline) {
+        ASSERT_EQ(g.pts.size(), e.pts.size());
+        EXPECT_FALSE(g.closed);
+      }
+    }
+  }
+}
+
+TEST(ClearRegion, BezierCutOnTheTrueCurve) {
+  const Curve b = Bez({{-5, 0}, {0, 0.5}, {5, 0}});
+  const auto res = ClearRegion({b}, Square(0, 0, 1), ClearMode::Inside);
+  ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
+  ASSERT_EQ(res.objects[0].pieces.size(), 2u);
+  const Curve& left = res.objects[0].pieces[0];
+  const Curve& right = res.objects[0].pieces[1];
+  EXPECT_EQ(left.kind, CurveKind::Bezier);
+  EXPECT_NEAR(geom::EndPoint(left).x, -1, 1e-9);
+  EXPECT_NEAR(geom::StartPoint(right).x, 1, 1e-9);
+  EXPECT_NEAR(geom::StartPoint(left).x, -5, 1e-12);
+  // The pieces keep to the original curve.
+  const auto fine = geom::Tessellate(b, 1e-7);
+  const auto distance = [&](Pt q) {
+    double best = 1e9;
+    for (size_t i = 0; i + 1 < fine.size(); ++i) {
+      const Pt a = fine[i], d{fine[i + 1].x - a.x, fine[i + 1].y - a.y};
+      const double t =
+          std::clamp(((q.x - a.x) * d.x + (q.y - a.y) * d.y) / (d.x * d.x + d.y * d.y), 0.0, 1.0);
+      best = std::min(best, std::hypot(q.x - a.x - d.x * t, q.y - a.y - d.y * t));
+    }
+    return best;
+  };
+  for (const Curve& piece : res.objects[0].pieces)
+    for (const Pt q : geom::Tessellate(piece, 1e-4)) EXPECT_LT(distance(q), 1e-4);
+}
+
+TEST(ClearRegion, WholeObjects) {
+  const std::vector<Curve> square = Square(0, 0, 1);
+  const std::vector<Curve> objects{
+      Seg(-0.5, 0, 0.5, 0),  // inside
+      Seg(3, 0, 4, 0),       // outside
+      Circ(0, 0, 0.5),       // inside
+      Circ(0, 0, 5),         // around the region, never crossing it
+      Seg(-1, 1, 1, 1),      // a side of the region itself
+      Circ(0, 0, 1),         // touches every side from inside
+      Seg(1, -3, 1, 3),      // through a side: cut even though it only runs along it
+  };
+  struct Case {
+    std::string name;
+    ClearMode mode;
+    std::vector<CutFate> fates;
+  };
+  const std::vector<Case> cases{
+      {"clear inside",
+       ClearMode::Inside,
+       {CutFate::Deleted, CutFate::Unchanged, CutFate::Deleted, CutFate::Unchanged,
+        CutFate::Deleted, CutFate::Deleted, CutFate::Replaced}},
+      {"clear outside",
+       ClearMode::Outside,
+       {CutFate::Unchanged, CutFate::Deleted, CutFate::Unchanged, CutFate::Deleted,
+        CutFate::Unchanged, CutFate::Unchanged, CutFate::Replaced}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto res = ClearRegion(objects, square, c.mode);
+    ASSERT_EQ(res.objects.size(), objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+      EXPECT_EQ(res.objects[i].fate, c.fates[i]) << "object " << i;
+  }
+}
+
+TEST(ClearRegion, NestedLoopsUnite) {
+  // The inner circle is no hole: the region is the union of the interiors.
+  const auto res = ClearRegion({Seg(-1, 0, 1, 0), Seg(3, 0, 4, 0), Seg(-8, 0, -6, 0)},
+                               {Circ(0, 0, 5), Circ(0, 0, 2)}, ClearMode::Inside);
+  EXPECT_EQ(res.objects[0].fate, CutFate::Deleted);
+  EXPECT_EQ(res.objects[1].fate, CutFate::Deleted);
+  EXPECT_EQ(res.objects[2].fate, CutFate::Unchanged);
+}
+
+TEST(ClearRegion, NoLoopCutsNothing) {
+  const std::vector<Curve> objects{Seg(-5, 0.5, 5, 0.5), Circ(0, 0, 1)};
+  struct Case {
+    std::string name;
+    std::vector<Curve> region;
+  };
+  const std::vector<Case> cases{
+      {"empty region", {}},
+      {"open outline", {Seg(-2, -2, 2, -2), Seg(2, -2, 2, 2), Seg(2, 2, -2, 2)}},
+      {"lines that cross but are not chained",
+       {Seg(-2, -1, 2, -1), Seg(1, -2, 1, 2), Seg(2, 1, -2, 1), Seg(-1, 2, -1, -2)}},
+      {"ends farther apart than the join tolerance",
+       {Seg(0, 0, 1, 0), Seg(1, 0, 0, 1), Seg(0, 1, 0, 1e-3)}},
+  };
+  for (const Case& c : cases)
+    for (const ClearMode mode : {ClearMode::Inside, ClearMode::Outside}) {
+      SCOPED_TRACE(c.name + (mode == ClearMode::Inside ? ", inside" : ", outside"));
+      const auto res = ClearRegion(objects, c.region, mode);
+      EXPECT_TRUE(res.regionEmpty);
+      for (const auto& o : res.objects) EXPECT_EQ(o.fate, CutFate::Unchanged);
+    }
+  // Ends within the join tolerance do close the loop.
+  const auto res = ClearRegion(objects, {Seg(0, 0, 1, 0), Seg(1, 0, 0, 1), Seg(0, 1, 0, 1e-8)},
+                               ClearMode::Inside);
+  EXPECT_FALSE(res.regionEmpty);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// The loops as fine chords, and the nonzero winding of a point against them.
+std::vector<std::vector<Pt>> Chords(const std::vector<Loop>& loops) {
+  std::vector<std::vector<Pt>> out;
+  for (const Loop& l : loops)
+    for (const Curve& c : l.pieces) out.push_back(geom::Tessellate(c, 1e-7));
+  return out;
+}
+
+int Winding(const std::vector<std::vector<Pt>>& chords, Pt p) {
+  int w = 0;
+  for (const auto& pts : chords) {
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      const Pt a = pts[i], b = pts[i + 1];
+      const double side = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+      if (a.y <= p.y && b.y > p.y && side > 0) ++w;
+      if (a.y > p.y && b.y <= p.y && side < 0) --w;
+    }
+  }
+  return w;
+}
+
+TEST(HatchLines, InsideTheRegionAndSpacedByStep) {
+  std::vector<Curve> gear = Toothed(12, 20, 24);
+  gear.push_back(Circ(0, 0, 6));
+  std::vector<Curve> slot{Seg(-3, -2, 3, -2), ArcOf(3, 0, 2, -90, 90, 1), Seg(3, 2, -3, 2),
+                          ArcOf(-3, 0, 2, 90, 270, 1)};
+  std::vector<Curve> diamond{Seg(5, 0, 10, 5), Seg(10, 5, 5, 10), Seg(5, 10, 0, 5),
+                             Seg(0, 5, 5, 0)};
+  struct Case {
+    std::string name;
+    std::vector<Loop> loops;
+    double angle, step;
+    Pt origin;
+    size_t minLines;
+  };
+  const std::vector<Case> cases{
+      {"ring", MakeEncloseContours({Circ(0, 0, 10), Circ(0, 0, 5)}, {7, 0}), 0, 0.5, {0, 0.25}, 30},
+      {"ring at 45 degrees",
+       MakeEncloseContours({Circ(0, 0, 10), Circ(0, 0, 5)}, {7, 0}),
+       45,
+       0.7,
+       {1, 2},
+       20},
+      {"toothed outline with a bore", MakeEncloseContours(gear, {13, 0}), 30, 1.0, {0.3, 0.1}, 40},
+      {"slot, vertical lines through its joints",
+       MakeEncloseContours(slot, {0, 0}),
+       90,
+       1.0,
+       {3, 0},
+       9},
+      {"diamond, lines through its side vertices",
+       MakeEncloseContours(diamond, {5, 5}),
+       0,
+       1.0,
+       {0, 5},
+       9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.loops.empty());
+    const auto lines = HatchLines(c.loops, c.angle, c.step, c.origin);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_GE(lines->size(), c.minLines);
+    const auto chords = Chords(c.loops);
+    const double t = c.angle * M_PI / 180;
+    const Pt n{-std::sin(t), std::cos(t)};
+    for (const Curve& l : *lines) {
+      ASSERT_EQ(l.kind, CurveKind::Segment);
+      // Along the hatch direction, on a line k steps from the origin.
+      const double d0 = (l.p0.x - c.origin.x) * n.x + (l.p0.y - c.origin.y) * n.y;
+      const double d1 = (l.p1.x - c.origin.x) * n.x + (l.p1.y - c.origin.y) * n.y;
+      EXPECT_NEAR(d0, d1, 1e-9);
+      EXPECT_NEAR(d0 / c.step, std::round(d0 / c.step), 1e-9);
+      // Every point of the line inside the region (ends on its boundary).
+      for (const double f : {0.02, 0.5, 0.98}) {
+        const Pt q{l.p0.x + (l.p1.x - l.p0.x) * f, l.p0.y + (l.p1.y - l.p0.y) * f};
+        EXPECT_NE(Winding(chords, q), 0) << q.x << " " << q.y;
+      }
+    }
+  }
+}
+
+TEST(HatchLines, RingHasNoneInItsHoleAndEndsOnTheCircles) {
+  const auto ring = MakeEncloseContours({Circ(0, 0, 10), Circ(0, 0, 5)}, {7, 0});
+  const auto lines = HatchLines(ring, 0, 0.5, {0, 0.25});
+  ASSERT_TRUE(lines.has_value());
+  size_t crossingHole = 0;
+  for (const Curve& l : *lines) {
+    for (const Pt e : {l.p0, l.p1}) {
+      const double r = Norm(e);
+      EXPECT_TRUE(std::fabs(r - 10) < 1e-9 || std::fabs(r - 5) < 1e-9) << r;
+    }
+    EXPECT_GE(Norm({(l.p0.x + l.p1.x) / 2, (l.p0.y + l.p1.y) / 2}), 5 - 1e-9);
+    if (std::fabs(l.p0.y) < 5) ++crossingHole;
+  }
+  EXPECT_EQ(crossingHole, 2u * 20);  // lines |y| < 5 are split in two by the hole
+  // The same face given twice is hatched once.
+  std::vector<Loop> twice = ring;
+  twice.insert(twice.end(), ring.begin(), ring.end());
+  EXPECT_EQ(HatchLines(twice, 0, 0.5, {0, 0.25})->size(), lines->size());
+}
+
+TEST(HatchLines, BadParametersAndEmptyRegion) {
+  const auto square = MakeEncloseContours(Square(0, 0, 1), {0, 0});
+  EXPECT_FALSE(HatchLines(square, 0, 0, {0, 0}).has_value());
+  EXPECT_FALSE(HatchLines(square, 0, -1, {0, 0}).has_value());
+  EXPECT_FALSE(HatchLines(square, 0, NAN, {0, 0}).has_value());
+  EXPECT_FALSE(HatchLines(square, INFINITY, 1, {0, 0}).has_value());
+  EXPECT_FALSE(HatchLines(square, 0, 1, {0, NAN}).has_value());
+  EXPECT_FALSE(HatchLines(square, 0, 1e-9, {0, 0}).has_value());  // too many lines
+  const auto none = HatchLines({}, 0, 1, {0, 0});
+  ASSERT_TRUE(none.has_value());
+  EXPECT_TRUE(none->empty());
+  // A loop that does not close is no region.
+  Loop open;
+  open.pieces = {Seg(0, 0, 1, 0), Seg(1, 0, 1, 1)};
+  EXPECT_TRUE(HatchLines({open}, 0, 0.1, {0, 0.05})->empty());
+}
+
+}  // namespace
+}  // namespace host::regions
