@@ -1,0 +1,58 @@
+// Test helper for end views: a private settings folder and attribute library around one run, a
+// view context made the way the generator makes it, and the round pieces (circles and arcs) a
+// group holds, in sheet coordinates.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/view_context.h"
+#include "host/api.h"
+
+namespace testsupport {
+
+// For one test: the host's settings and a fresh sheet document with the shaft's view (state 3,
+// scale 1 at the sheet origin, current); a private folder made the design application's folder
+// (settings file, written with the defaults) and the host's system folder (an attribute library
+// "SectionGenerate.lat" carrying the result types and the default password); the section and view
+// classes registered. Restores the folders and the matrix stack when it goes.
+class ViewRunEnvironment {
+ public:
+  explicit ViewRunEnvironment(double mainViewScale = 1.0, int32_t documentType = 1);
+  ~ViewRunEnvironment();
+  ViewRunEnvironment(const ViewRunEnvironment&) = delete;
+  ViewRunEnvironment& operator=(const ViewRunEnvironment&) = delete;
+
+  // Rewrites the settings file with the section header and these lines ("Key=Value" each).
+  void WriteSettings(const std::vector<std::string>& lines) const;
+  const std::filesystem::path& Folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string savedDesignApp_;
+  std::string savedSystem_;
+};
+
+// A context with the seven groups of the side, as the generator's Create makes them.
+core::TViewContext MakeViewContext(core::ViewSide side);
+
+// One circle or arc, in sheet coordinates.
+struct RoundPiece {
+  host::HostRef ref = 0;
+  bool circle = false;
+  double cx = 0, cy = 0, r = 0;
+  double sweep = 0;  // degrees; 360 for a circle
+  int32_t style = 0;
+};
+
+// Every circle and arc that the object or group is drawn with (members of a group, macro members
+// included), ordered by radius, then by the start of the arc.
+std::vector<RoundPiece> RoundPieces(host::HostRef objectOrGroup);
+// The radii of those pieces, in the same order.
+std::vector<double> Radii(host::HostRef objectOrGroup);
+
+// The members of a group that are line segments of style 3 (the axis cross).
+std::vector<host::HostRef> AxisSegments(host::GroupRef group);
+
+}  // namespace testsupport
