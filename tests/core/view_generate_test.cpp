@@ -319,6 +319,23 @@ TEST_F(ViewGenerateTest, NewSheetViewTakesTheDialogsScaleAndLabel) {
   EXPECT_THAT(host::CheckDocument(), IsEmpty());
 }
 
+TEST_F(ViewGenerateTest, MacroModeSheetViewHoldsACopyOfTheMacro) {
+  env.WriteSettings({"CreateNewView=1", "UnitElemSectionsToMacro=1"});
+  SteppedShaft shaft;
+  CREATEVIEWLEFTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
+  const std::vector<host::ViewRef> views = host::Views();
+  ASSERT_EQ(views.size(), 2u);
+  const GroupRef copy = host::GetGroup("121");
+  ASSERT_NE(copy, 0);
+  const std::vector<HostRef> members = host::GroupMembers(copy);
+  ASSERT_EQ(members.size(), 1u);
+  EXPECT_EQ(host::TypeOf(members[0]), host::objtype::kMacro);
+  EXPECT_EQ(host::ViewOf(members[0]), host::GetViewNumber(views[1]));
+  EXPECT_THAT(Radii(copy), ElementsAre(DoubleNear(15, kTol), DoubleNear(25, kTol)));
+  EXPECT_NEAR(CrossCentre(copy).x, host::ViewInfo(views[1]).x, kTol);
+  EXPECT_THAT(host::CheckDocument(), IsEmpty());
+}
+
 TEST_F(ViewGenerateTest, FragmentMakesNoSheetView) {
   env.WriteSettings({"CreateNewView=1", "OtherMashtView=1"});
   host::NewShaftDocument(/*type=*/3);
