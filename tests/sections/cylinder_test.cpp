@@ -75,5 +75,59 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"StartZoneWinsOverlap", Cyl({2, 45, 0, 0, 0, 2, 30, 0, 0, 0}), 10, 13, 11.5, 41}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cylinder next to a sphere blended into it (junction word 2): the cut in the fillet zone
+// follows the fillet circle; a fillet that cannot lie outside the cylinder is no fillet.
+struct FilletCase {
+  const char* name;
+  bool sphereFirst;    // the sphere is the previous sibling (else the next one)
+  std::string sphere;  // the sphere's words
+  double d;            // the cylinder's diameter
+  double cut;
+  double expected;
+};
+
+// The fillet of radius 5 between a sphere of 60 centred 20 from the junction and a 40 mm
+// cylinder: centre 25 above the axis, 24.495 from the sphere's centre along it.
+double FilletDiameter(double distanceFromFilletCentre) {
+  return 2 * (25 - std::sqrt(25 - distanceFromFilletCentre * distanceFromFilletCentre));
+}
+const double kFilletCentre = std::sqrt(35.0 * 35.0 - 25.0 * 25.0);
+
+class SphereFillet : public SectionRun, public ::testing::WithParamInterface<FilletCase> {};
+
+TEST_P(SphereFillet, FollowsTheFilletCircle) {
+  const FilletCase& c = GetParam();
+  const ElementSpec sphere(894, c.sphereFirst ? 0 : 50, c.sphereFirst ? 50 : 100, c.sphere);
+  const ElementSpec cylinder(1, c.sphereFirst ? 50 : 0, c.sphereFirst ? 100 : 50, Words({0, c.d}));
+  TestShaft shaft(100);
+  if (c.sphereFirst) {
+    shaft.AddOuter({sphere, cylinder});
+  } else {
+    shaft.AddOuter({cylinder, sphere});
+  }
+  CutAt(c.cut);
+  Run(shaft);
+  const auto circles = Members("1_0", host::objtype::kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_NEAR(host::SheetCurve(circles[0]).r * 2, c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cylinder, SphereFillet,
+    ::testing::Values(
+        // Sphere before: centre at 50 - 30 + 10 = 30, fillet centre at 30 + 24.495.
+        FilletCase{"AfterSphere", true, Words({60, 0, 10, 0, 0, 0, 5, 2}), 40, 52,
+                   FilletDiameter(52 - (30 + kFilletCentre))},
+        FilletCase{"AfterSpherePastTheFillet", true, Words({60, 0, 10, 0, 0, 0, 5, 2}), 40, 56, 40},
+        // Sphere after: centre at 50 + 30 - 10 = 70, fillet centre at 70 - 24.495.
+        FilletCase{"BeforeSphere", false, Words({60, 0, 0, 10, 5, 2}), 40, 48,
+                   FilletDiameter(48 - (70 - kFilletCentre))},
+        FilletCase{"JunctionNotBlended", true, Words({60, 0, 10, 0, 0, 0, 5, 1}), 40, 52, 40},
+        // The cylinder stands above the sphere: every fillet of the host lies inside the
+        // cylinder, so there is none and the cylinder keeps its diameter.
+        FilletCase{"NoFilletOutsideTheCylinder", true, Words({60, 0, 10, 0, 0, 0, 10, 2}), 80, 52,
+                   80}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sectiontest
