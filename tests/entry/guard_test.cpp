@@ -27,11 +27,7 @@ const std::string kSampleDictionary = std::string(SHAFT_BUILD_DATA_DIR) + "/Shaf
 
 // A cylinder over the whole shaft of 100 with that parameter text.
 ElementSpec Cylinder(const std::string& params) {
-  ElementSpec spec;
-  spec.kind = 1;
-  spec.x2 = 100;
-  spec.params = params;
-  return spec;
+  return ElementSpec(1, 0, 100, params);
 }
 
 class GuardTest : public ::testing::Test {
