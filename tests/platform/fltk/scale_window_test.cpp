@@ -19,6 +19,12 @@
 #include "platform/fltk/fltk_front_end.h"
 #include "platform/widgets.h"
 
+// The font library keeps caches that it never frees; in a sanitizer build they are not ours to
+// report.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 namespace widgets = platform::widgets;
