@@ -56,8 +56,10 @@ HostRef AddSectionLine(const std::vector<geom::Pt>& points,
                        const std::vector<DesignationItem>& items) {
   for (const geom::Pt& p : points) model::RequireFinite("AddSectionLine", {p.x, p.y});
   const ArrayRef pointArray = CreateArray(sizeof(ArrayPoint));
+  std::vector<geom::Pt> inView;
   for (const geom::Pt& p : points) {
-    const ArrayPoint item{p.x, p.y};
+    inView.push_back(model::Local()(p));
+    const ArrayPoint item{inView.back().x, inView.back().y};
     AddArrayItem(pointArray, -1, &item);
   }
   const ArrayRef textArray = CreateArray(sizeof(TextItemBlock));
@@ -69,10 +71,11 @@ HostRef AddSectionLine(const std::vector<geom::Pt>& points,
   }
   model::Object& o = model::Create(model::Kind::SectionLine);
   o.curve.kind = geom::CurveKind::Polyline;
-  o.curve.pts = points;
+  o.curve.pts = inView;
   o.curve.style = linestyle::kAxis;
   o.pointArray = pointArray;
   o.textArray = textArray;
+  Doc().arrays[pointArray].owner = o.ref;
   return o.ref;
 }
 

@@ -59,8 +59,9 @@ struct DesignationItem {
   int32_t flags = 0;
 };
 
-// A section line (type 19) in the current view, its point array holding the points as given and
-// its text-item array holding the items. Returns the line.
+// A section line (type 19) in the current view through the points (current local system), its
+// point array giving them back in the local system of the reader, and its text-item array
+// holding the items. Returns the line.
 HostRef AddSectionLine(double x0, double y0, double x1, double y1,
                        const std::vector<DesignationItem>& items);
 // The same with any number of points (a broken line).

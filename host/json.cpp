@@ -345,6 +345,7 @@ model::Document Parse(const json& j) {
     model::Array a;
     a.itemSize = ja.at("itemSize").get<int32_t>();
     if (a.itemSize <= 0) throw HostError("document: bad array item size");
+    a.owner = ja.value("owner", 0);
     for (const json& item : ja.at("items")) {
       a.items.push_back(Unhex(item.get<std::string>()));
       if (a.items.back().size() != static_cast<size_t>(a.itemSize))
@@ -384,7 +385,9 @@ std::string DocumentToJson() {
   for (const auto& [ref, a] : d.arrays) {
     json items = json::array();
     for (const auto& item : a.items) items.push_back(Hex(item));
-    arrays.push_back({{"ref", ref}, {"itemSize", a.itemSize}, {"items", items}});
+    json ja = {{"ref", ref}, {"itemSize", a.itemSize}, {"items", items}};
+    if (a.owner != 0) ja["owner"] = a.owner;
+    arrays.push_back(ja);
   }
   const json j = {{"format", kFormat},
                   {"type", d.type},

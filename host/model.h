@@ -102,6 +102,9 @@ struct Group {
 
 struct Array {
   int32_t itemSize = 0;
+  // The section line whose points these are (16-byte x, y items, kept in its view's system and
+  // given out in the current local system), 0 for a plain array.
+  HostRef owner = 0;
   std::vector<std::vector<uint8_t>> items;
 };
 

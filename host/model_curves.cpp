@@ -221,19 +221,6 @@ int32_t GetObjParam(HostRef object, void* buffer, int32_t size, int32_t kind) {
     return type;
   }
   if (o->kind == Kind::SectionLine && size == sizeof(SectionLineBlock)) {
-    // The point array hands the points out in the current local system, as every coordinate
-    // the interface returns: it is rewritten from the line's curve at each read (a transform
-    // of the line rewrites it in the view's own system, and the next read maps it again).
-    auto points = d.arrays.find(o->pointArray);
-    if (points != d.arrays.end() && points->second.itemSize == sizeof(ArrayPoint)) {
-      const geom::Affine toLocal = model::ViewToLocal(o->view);
-      auto& items = points->second.items;
-      for (size_t i = 0; i < items.size() && i < o->curve.pts.size(); ++i) {
-        const geom::Pt p = toLocal(o->curve.pts[i]);
-        const ArrayPoint item{p.x, p.y};
-        std::memcpy(items[i].data(), &item, sizeof item);
-      }
-    }
     SectionLineBlock b{};
     b.points = o->pointArray;
     b.texts = o->textArray;

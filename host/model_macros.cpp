@@ -154,12 +154,31 @@ ArrayRef CreateArray(int32_t itemSize) {
   return ref;
 }
 
+namespace {
+
+// The section line that owns a point array, when it still exists.
+const model::Object* PointOwner(const model::Array& a) {
+  if (a.owner == 0 || a.itemSize != sizeof(ArrayPoint)) return nullptr;
+  const model::Object* o = Find(a.owner);
+  return o != nullptr && o->kind == model::Kind::SectionLine ? o : nullptr;
+}
+
+}  // namespace
+
 int32_t AddArrayItem(ArrayRef array, int32_t index, const void* item) {
   auto it = Doc().arrays.find(array);
   if (it == Doc().arrays.end() || item == nullptr) return 0;
   model::Array& a = it->second;
   const auto* bytes = static_cast<const uint8_t*>(item);
   std::vector<uint8_t> data(bytes, bytes + a.itemSize);
+  if (const model::Object* owner = PointOwner(a)) {
+    ArrayPoint p;
+    std::memcpy(&p, data.data(), sizeof p);
+    model::RequireFinite("AddArrayItem", {p.x, p.y});
+    const geom::Pt v = model::LocalToView(owner->view)({p.x, p.y});
+    p = {v.x, v.y};
+    std::memcpy(data.data(), &p, sizeof p);
+  }
   if (index < 0 || static_cast<size_t>(index) >= a.items.size())
     a.items.push_back(std::move(data));
   else
@@ -177,8 +196,16 @@ int32_t GetArrayItem(ArrayRef array, int32_t index, void* item, int32_t size) {
   if (it == Doc().arrays.end() || item == nullptr || size <= 0 || index < 0) return 0;
   const model::Array& a = it->second;
   if (static_cast<size_t>(index) >= a.items.size()) return 0;
+  std::vector<uint8_t> data = a.items[index];
+  if (const model::Object* owner = PointOwner(a)) {
+    ArrayPoint p;
+    std::memcpy(&p, data.data(), sizeof p);
+    const geom::Pt l = model::ViewToLocal(owner->view)({p.x, p.y});
+    p = {l.x, l.y};
+    std::memcpy(data.data(), &p, sizeof p);
+  }
   std::memset(item, 0, static_cast<size_t>(size));
-  std::memcpy(item, a.items[index].data(), std::min<size_t>(size, a.items[index].size()));
+  std::memcpy(item, data.data(), std::min<size_t>(size, data.size()));
   return 1;
 }
 

@@ -151,6 +151,17 @@ TEST_F(MacrosTest, SectionLinesCarryTheirArrays) {
   ArrayPoint p{};
   GetArrayItem(b.points, 1, &p, 16);
   EXPECT_EQ(p.y, 20);
+  // Read under the shaft's system the points are the shaft's coordinates, before and after the
+  // line is moved.
+  Mtr(40, 0, 90, 1);
+  GetArrayItem(b.points, 0, &p, 16);
+  EXPECT_NEAR(p.x, -20, 1e-12);
+  EXPECT_NEAR(p.y, -10, 1e-12);
+  MoveObj(line, 0, 1);  // along the local y: 1 to the left on the sheet
+  GetArrayItem(b.points, 0, &p, 16);
+  EXPECT_NEAR(p.y, -9, 1e-12);
+  EXPECT_NEAR(SheetCurve(line).pts[0].x, 49, 1e-12);
+  DeleteMtr();
   ASSERT_EQ(GetArrayCount(b.texts), 3);
   TextItemBlock item{};
   GetArrayItem(b.texts, 1, &item, 415);
