@@ -134,10 +134,11 @@ class TScaleForm {
   widgets::PopupMenu& ppmScale() const { return *ppmScale_; }
 
  private:
-  std::unique_ptr<widgets::Form> form_;
   std::unique_ptr<TNumEdit> NumEdit1_;
-  widgets::Button* btnScale_ = nullptr;
   std::unique_ptr<TNumEdit> NumEdit2_;
+  // Declared after the fields that hook its controls: the form and its controls go first.
+  std::unique_ptr<widgets::Form> form_;
+  widgets::Button* btnScale_ = nullptr;
   widgets::Button* Button1_ = nullptr;
   widgets::PopupMenu* ppmScale_ = nullptr;
   std::string ScaleText_ = "1:1";

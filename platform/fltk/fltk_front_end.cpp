@@ -211,6 +211,7 @@ class DialogWindow : public Fl_Double_Window {
 class FltkForm : public widgets::Form {
  public:
   explicit FltkForm(const widgets::FormStyle& style) : style_(style) {
+    Fl_Group::current(nullptr);  // a top-level window
     window_ = std::make_unique<DialogWindow>(*this, style.client_width, style.client_height);
     window_->end();
     window_->copy_label(style.caption.c_str());
@@ -233,12 +234,14 @@ class FltkForm : public widgets::Form {
   }
 
   widgets::Edit& AddEdit(std::string name, widgets::Rect bounds, int tab_order) override {
+    Fl_Group::current(nullptr);  // the window takes the widget in tab order, below
     auto edit = std::make_unique<FltkEdit>(std::move(name), bounds, tab_order, style_.font);
     Insert(edit->Widget(), tab_order);
     return Keep(std::move(edit));
   }
   widgets::Button& AddButton(std::string name, widgets::Rect bounds, int tab_order,
                              std::string caption, widgets::Font font) override {
+    Fl_Group::current(nullptr);
     auto button = std::make_unique<FltkButton>(std::move(name), bounds, tab_order,
                                                std::move(caption), std::move(font));
     Insert(button->Widget(), tab_order);
@@ -359,6 +362,7 @@ void FltkForm::ShowMessage(widgets::MessageKind kind, const std::string& text) {
   fl_measure(text.c_str(), tw, th, 0);
   const int w = std::max(200, tw + 80);
   const int h = std::max(40, th) + 60;
+  Fl_Group::current(nullptr);  // a window of its own, not a child of a group being built
   Fl_Window box(w, h);
   box.copy_label(Caption().c_str());
   box.set_modal();
