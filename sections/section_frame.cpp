@@ -42,6 +42,19 @@ void TSection::OpenViewOf(host::ViewRef view) {
   host::OpenView(host::GetViewNumber(view));
 }
 
+void TSection::NewHatch(double originY, host::geom::Pt point) {
+  host::HatchBlock block{};
+  block.style = 0;
+  block.angle = Config.Hatch_Angle;
+  block.step = Config.Hatch_Step;
+  block.width = 0.0;
+  block.x = 0.0;
+  block.y = originY;
+  block.boundary = host::tvMakeEncloseContours(Line.ContourGroup, point.x, point.y);
+  Line.HatchObj = host::tvHatch(&block);
+  host::AddObjGroup(OwnGroup, Line.HatchObj);
+}
+
 // ---- TOuterSection ----------------------------------------------------------------------------
 
 TOuterSection::TOuterSection(TSectionLineParam& line, const TGenerateConfig& config,
@@ -231,19 +244,6 @@ void TOuterSection::HatchOuter(const HatchPlan& plan) {
   for (const host::geom::Pt& p : plan.rePoints)
     host::AddObjGroup(block.boundary, host::tvMakeEncloseContours(Line.ContourGroup, p.x, p.y));
   host::DeleteObj(Line.HatchObj);
-  Line.HatchObj = host::tvHatch(&block);
-  host::AddObjGroup(OwnGroup, Line.HatchObj);
-}
-
-void TOuterSection::NewHatch(double originY, host::geom::Pt point) {
-  host::HatchBlock block{};
-  block.style = 0;
-  block.angle = Config.Hatch_Angle;
-  block.step = Config.Hatch_Step;
-  block.width = 0.0;
-  block.x = 0.0;
-  block.y = originY;
-  block.boundary = host::tvMakeEncloseContours(Line.ContourGroup, point.x, point.y);
   Line.HatchObj = host::tvHatch(&block);
   host::AddObjGroup(OwnGroup, Line.HatchObj);
 }

@@ -80,6 +80,10 @@ class TSection {
   bool MacroMode() const { return Config.UnitElemSectionsToMacro == 1; }
   // Makes the cut's sheet view (or the main view) current, by its view number.
   static void OpenViewOf(host::ViewRef view);
+  // A hatch made afresh from the settings over the face of the contour group at point, its
+  // pattern origin at (0, originY); it becomes Line.HatchObj (whatever that held is left to the
+  // caller) and joins OwnGroup.
+  void NewHatch(double originY, host::geom::Pt point);
 
   // A word of Params as a real or an integer; a word that is no number ends the call
   // (core::ConversionError).
@@ -137,8 +141,6 @@ class TOuterSection : public TSection {
   // The cylinder's plan for a circle of diameter d: origin d/2 - 0.1, re-hatch points
   // (0, d/2 - 0.01) and (0, 0).
   static HatchPlan CircleHatchPlan(double d);
-  // A hatch made afresh over the face at point, replacing whatever Line.HatchObj held.
-  void NewHatch(double originY, host::geom::Pt point);
   // The designation above the section: the line's text items, "-", the items again and, when a
   // scale was asked, " (" + ScaleText + ")"; centred, 1.3 x size / 2 above the centre.
   void DrawDesignation(double size);

@@ -8,11 +8,13 @@
 
 #include "core/section_generate.h"
 #include "host/checks.h"
+#include "sections/cylinder.h"
 #include "tests/sections/section_env.h"
 
 namespace sectiontest {
 namespace {
 
+using core::TSectionLineParam;
 using host::objtype::kCircle;
 using host::objtype::kHatch;
 using host::objtype::kMacro;
@@ -374,6 +376,159 @@ TEST_F(SectionRun, LongDesignationIsCutToTheViewNameField) {
   EXPECT_EQ(name, (letters + "-" + letters).substr(0, name.size()));
   EXPECT_NE(static_cast<unsigned char>(name.back()) & 0xC0, 0xC0);
   ExpectCleanEnd();
+}
+
+// ---- frame variants, driven directly with stand-in classes of the later families ----------
+
+const core::TShaftElement kNoWords{};
+
+// A ring slot: the slot's two circles, the ring-slot frame, a new hatch at the centre.
+class RingSlotStandIn final : public sections::TOuterSection {
+ public:
+  RingSlotStandIn(TSectionLineParam& line, const core::TGenerateConfig& config, double& runningX,
+                  double size, double outer, double inner)
+      : TOuterSection(line, config, &kNoWords, nullptr, runningX, sections::OuterFrame::RingSlot),
+        size_(size),
+        outer_(outer),
+        inner_(inner) {
+    ReadMainViewScale();
+    Draw(sections::SectionSize::Of(size_));
+    Finish();
+  }
+
+ private:
+  HostRef DrawOutline() override {
+    const host::GroupRef g = host::NewGroup(0);
+    sections::CircleOutline(outer_);
+    sections::CircleOutline(inner_);
+    host::EndGroup();
+    return g;
+  }
+  void DrawHatch() override { NewHatch(size_ / 2 - 0.1, {0, 0}); }
+  double size_, outer_, inner_;
+};
+
+// A square-like section of the own-view frame (drawn as a circle).
+class OwnViewStandIn final : public sections::TOuterSection {
+ public:
+  OwnViewStandIn(TSectionLineParam& line, const core::TGenerateConfig& config, double& runningX,
+                 double size)
+      : TOuterSection(line, config, &kNoWords, nullptr, runningX, sections::OuterFrame::OwnView),
+        size_(size) {
+    ReadMainViewScale();
+    if (Line.OuterDrawn != 1) DrawAndAdvance(sections::SectionSize::Of(size_));
+    Finish();
+  }
+
+ private:
+  HostRef DrawOutline() override { return sections::CircleOutline(size_); }
+  void DrawHatch() override { NewHatch(0, {0, 0}); }
+  double size_;
+};
+
+class FrameVariants : public SectionRun {
+ protected:
+  // The record of a cut at 50 through a 100 mm shaft at the origin, as the generator makes it.
+  TSectionLineParam Cut() {
+    TSectionLineParam line;
+    line.CutX = 50;
+    line.Designation = "А";
+    line.MainView = host::Views().empty() ? 0 : host::Views()[0];
+    line.Shaft = testsupport::MakeShaftParam(100);
+    return line;
+  }
+  core::TGenerateConfig Config(uint8_t newView, uint8_t macro = 0) {
+    core::TGenerateConfig config;
+    config.Hatch = 1;
+    config.Hatch_Angle = 45;
+    config.Hatch_Step = 1;
+    config.CreateNewView = newView;
+    config.UnitElemSectionsToMacro = macro;
+    return config;
+  }
+  static core::TShaftElement Cylinder(double d) {
+    core::TShaftElement e;
+    e.Kind = 1;
+    e.X1 = 0;
+    e.X2 = 100;
+    e.ParamText = Words({0, d});
+    return e;
+  }
+};
+
+TEST_F(FrameVariants, CarrierTakesOverTheFrameARingSlotOpened) {
+  TSectionLineParam line = Cut();
+  const core::TGenerateConfig config = Config(/*newView=*/0);
+  double runningX = 100;
+  const RingSlotStandIn slot(line, config, runningX, /*size=*/40, /*outer=*/30, /*inner=*/20);
+  // The slot opened the frame but left the row and the drawn flag to its carrier.
+  EXPECT_EQ(line.FrameOpen, 1);
+  EXPECT_EQ(line.OuterDrawn, 0);
+  EXPECT_NEAR(line.FrameX, 130, 1e-12);
+  EXPECT_EQ(runningX, 100);
+  const host::GroupRef slotGroup = line.SectionGroup;
+
+  const core::TShaftElement cylinder = Cylinder(40);
+  const sections::TCylinderOutSection carrier(line, config, &cylinder, nullptr, nullptr, runningX);
+  EXPECT_EQ(runningX, 160);
+  EXPECT_NEAR(line.CentreX, 130, 1e-12);
+  // The carrier's section holds the slot's group; all three circles share the centre.
+  const auto circles = OfType(host::GroupMembers(line.SectionGroup), host::objtype::kCircle);
+  ASSERT_EQ(circles.size(), 3u);
+  for (HostRef c : circles) EXPECT_NEAR(host::SheetCurve(c).c.x, 130, 1e-9);
+  for (HostRef m : host::GroupMembers(slotGroup)) EXPECT_NE(host::GroupsHolding(m).size(), 0u);
+  // One hatch, rebuilt by the carrier: the material outside the slot and inside it, never the
+  // slot's ring between 10 and 15.
+  const auto hatches = host::Objects(host::objtype::kHatch);
+  ASSERT_EQ(hatches.size(), 1u);
+  bool outside = false, inside = false;
+  for (const host::geom::Curve& seg : host::SheetCurves(hatches[0])) {
+    const double r = std::hypot((seg.p0.x + seg.p1.x) / 2 - 130, (seg.p0.y + seg.p1.y) / 2);
+    EXPECT_FALSE(r > 10 + 1e-6 && r < 15 - 1e-6) << r;
+    EXPECT_LE(r, 20 + 1e-6);
+    outside = outside || r > 15;
+    inside = inside || r < 10;
+  }
+  EXPECT_TRUE(outside);
+  EXPECT_TRUE(inside);
+  ExpectCleanEnd();
+}
+
+TEST_F(FrameVariants, MacroOfTheCarrierTakesTheSlotsMacroIn) {
+  TSectionLineParam line = Cut();
+  const core::TGenerateConfig config = Config(/*newView=*/0, /*macro=*/1);
+  double runningX = 100;
+  const RingSlotStandIn slot(line, config, runningX, 40, 30, 20);
+  const HostRef slotMacro = line.SectionMacro;
+  ASSERT_NE(slotMacro, 0);
+  const core::TShaftElement cylinder = Cylinder(40);
+  const sections::TCylinderOutSection carrier(line, config, &cylinder, nullptr, nullptr, runningX);
+  ASSERT_NE(line.SectionMacro, slotMacro);
+  EXPECT_EQ(host::MacroOf(slotMacro), line.SectionMacro);
+  ExpectCleanEnd();
+}
+
+TEST_F(FrameVariants, OnlyTheOwnViewFrameMakesASecondSheetViewInsideASlotsFrame) {
+  for (const bool ownView : {false, true}) {
+    SCOPED_TRACE(ownView ? "own view" : "standard");
+    host::NewShaftDocument(/*type=*/1);
+    TSectionLineParam line = Cut();
+    const core::TGenerateConfig config = Config(/*newView=*/1);
+    double runningX = 100;
+    const RingSlotStandIn slot(line, config, runningX, 40, 30, 20);
+    const host::ViewRef slotView = line.SectionView;
+    const core::TShaftElement cylinder = Cylinder(40);
+    if (ownView) {
+      const OwnViewStandIn square(line, config, runningX, 40);
+    } else {
+      const sections::TCylinderOutSection carrier(line, config, &cylinder, nullptr, nullptr,
+                                                  runningX);
+    }
+    EXPECT_EQ(host::Views().size(), ownView ? 3u : 2u);
+    EXPECT_EQ(line.SectionView == slotView, !ownView);
+    EXPECT_EQ(host::CurrentViewNumber(), host::GetViewNumber(line.MainView));
+    ExpectCleanEnd();
+  }
 }
 
 }  // namespace
