@@ -691,12 +691,37 @@ int ArcSteps(double r, double sweep, double tol) {
   return static_cast<int>(std::clamp(std::ceil(sweep / h), 2.0, 1e5));
 }
 
-std::vector<Pt> EdgePoints(const Prim& p, const Edge& e, const std::vector<Pt>& verts, double tol) {
+// Where an arc passes within `tol` of `focus` (a point to be located, no nearer to any curve than
+// `join`), its chords are kept within join / 4 of the arc around the focus's angle: the point
+// then lies on the same side of the chords as of the arc.
+struct Focus {
+  Pt at;
+  double join = 0;
+};
+
+void ArcChords(const Prim& p, double u0, double u1, double tol, int least, std::vector<Pt>& pts) {
+  const int n = std::max(ArcSteps(p.r, std::fabs(p.sw) * (u1 - u0), tol), least);
+  for (int k = 1; k < n; ++k) pts.push_back(At(p, u0 + (u1 - u0) * k / n));
+}
+
+std::vector<Pt> EdgePoints(const Prim& p, const Edge& e, const std::vector<Pt>& verts, double tol,
+                           const Focus* focus = nullptr) {
   std::vector<Pt> pts{verts[static_cast<size_t>(e.v0)]};
   if (p.arc) {
-    int n = ArcSteps(p.r, std::fabs(p.sw) * (e.u1 - e.u0), tol);
-    if (e.v0 == e.v1) n = std::max(n, 3);
-    for (int k = 1; k < n; ++k) pts.push_back(At(p, e.u0 + (e.u1 - e.u0) * k / n));
+    const int least = e.v0 == e.v1 ? 3 : 2;
+    double uf = -1, du = 0;
+    if (focus && DistTo(p, focus->at) < 2 * tol) {
+      uf = ArcU(p, std::atan2(focus->at.y - p.c.y, focus->at.x - p.c.x), 0);
+      du = std::acos(std::max(1 - focus->join / (4 * p.r), -1.0)) / std::fabs(p.sw);
+    }
+    if (uf - du > e.u0 && uf + du < e.u1) {
+      ArcChords(p, e.u0, uf - du, tol, 1, pts);
+      pts.push_back(At(p, uf - du));
+      pts.push_back(At(p, uf + du));
+      ArcChords(p, uf + du, e.u1, tol, 1, pts);
+    } else {
+      ArcChords(p, e.u0, e.u1, tol, least, pts);
+    }
   }
   pts.push_back(verts[static_cast<size_t>(e.v1)]);
   return pts;
@@ -1554,8 +1579,9 @@ std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p) {
   const Arrangement ar = Arrange(prims, tol);
   std::vector<std::vector<Pt>> lines;
   lines.reserve(ar.edges.size());
+  const Focus focus{p, tol.join};
   for (const Edge& e : ar.edges)
-    lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol.chord));
+    lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol.chord, &focus));
 
   const Geos geos;
   const GeomPtr polys = Polygonize(geos, lines);

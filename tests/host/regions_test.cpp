@@ -137,6 +137,11 @@ TEST(EncloseContours, FacesOfArrangements) {
   const std::vector<Case> cases{
       {"ring: outer loop and hole", ring, {7, 0}, {M_PI * 100, -M_PI * 25}},
       {"ring: inner disc", ring, {1, 1}, {M_PI * 25}},
+      // Nearer to the circle than its chords: found on the true arc, not on the chords.
+      {"point just inside a circle of diameter 100",
+       {Circ(0, 0, 50), Circ(0, 0, 20)},
+       {0, 50 - 0.005},
+       {M_PI * 2500, -M_PI * 400}},
       {"crossed square: lower half", crossed, {5, 2}, {50}},
       {"slot of arcs and segments", slot, {0, 0}, {24 + M_PI * 4}},
       {"two circles overlapping: the lens",
