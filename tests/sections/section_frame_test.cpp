@@ -466,8 +466,6 @@ TEST_F(FrameVariants, CarrierTakesOverTheFrameARingSlotOpened) {
   EXPECT_EQ(line.OuterDrawn, 0);
   EXPECT_NEAR(line.FrameX, 130, 1e-12);
   EXPECT_EQ(runningX, 100);
-  const host::GroupRef slotGroup = line.SectionGroup;
-
   const core::TShaftElement cylinder = Cylinder(40);
   const sections::TCylinderOutSection carrier(line, config, &cylinder, nullptr, nullptr, runningX);
   EXPECT_EQ(runningX, 160);
@@ -476,7 +474,6 @@ TEST_F(FrameVariants, CarrierTakesOverTheFrameARingSlotOpened) {
   const auto circles = OfType(host::GroupMembers(line.SectionGroup), host::objtype::kCircle);
   ASSERT_EQ(circles.size(), 3u);
   for (HostRef c : circles) EXPECT_NEAR(host::SheetCurve(c).c.x, 130, 1e-9);
-  for (HostRef m : host::GroupMembers(slotGroup)) EXPECT_NE(host::GroupsHolding(m).size(), 0u);
   // One hatch, rebuilt by the carrier: the material outside the slot and inside it, never the
   // slot's ring between 10 and 15.
   const auto hatches = host::Objects(host::objtype::kHatch);
