@@ -1,37 +1,186 @@
 // Enclosed contours, hatches and region clearing: the document side of the region functions.
+// Curves are handed to them in the current view's own system and the results stored there.
+#include <utility>
+
 #include "host/model.h"
+#include "host/regions.h"
 
 namespace host {
 
 using model::Doc;
+using model::Find;
+using model::Kind;
+
+namespace {
+
+// The map from an object's view system into the current view's, or nothing when they agree.
+bool ToCurrent(const model::Object& o, geom::Affine& m) {
+  const ViewNumber cur = Doc().current;
+  if (o.view == cur) return false;
+  m = model::ViewMap(cur).Inverse() * model::ViewMap(o.view);
+  return true;
+}
+
+geom::Curve InCurrent(const model::Object& o, const geom::Curve& c) {
+  geom::Affine m;
+  return ToCurrent(o, m) ? geom::Transform(c, m) : c;
+}
+
+// Every curve the reference stands for that takes part in regions, in the current view's system.
+std::vector<geom::Curve> RegionCurves(HostRef ref) {
+  std::vector<geom::Curve> out;
+  for (HostRef leaf : model::Leaves(ref, /*withMacros=*/false)) {
+    const model::Object* o = Find(leaf);
+    if (o == nullptr) continue;
+    if (model::IsCurveKind(o->kind) && o->kind != Kind::PointMark) {
+      out.push_back(InCurrent(*o, o->curve));
+    } else if (o->kind == Kind::Contour) {
+      for (const geom::Curve& c : o->pieces) out.push_back(InCurrent(*o, c));
+    }
+  }
+  return out;
+}
+
+GroupRef ClosedGroup() {
+  const GroupRef g = NewGroup(/*temporary=*/0);
+  Doc().openGroups.pop_back();
+  return g;
+}
+
+Kind KindOf(geom::CurveKind k) {
+  switch (k) {
+    case geom::CurveKind::Segment:
+      return Kind::Segment;
+    case geom::CurveKind::Circle:
+      return Kind::Circle;
+    case geom::CurveKind::Arc:
+      return Kind::Arc;
+    case geom::CurveKind::Bezier:
+      return Kind::Bezier;
+    case geom::CurveKind::Polyline:
+      return Kind::Polygon;
+  }
+  return Kind::Segment;
+}
+
+}  // namespace
 
 GroupRef tvMakeEncloseContours(GroupRef group, double x, double y) {
   model::RequireFinite("tvMakeEncloseContours", {x, y});
   if (model::FindGroup(group) == nullptr) return 0;
-  // TODO(regions): the face around the point, once host/regions.h lands.
-  const GroupRef out = NewGroup(/*temporary=*/0);
-  Doc().openGroups.pop_back();
+  const std::vector<geom::Curve> curves = RegionCurves(group);
+  const geom::Pt p = model::Local()({x, y});
+  const std::vector<regions::Loop> loops = regions::MakeEncloseContours(curves, p);
+  const GroupRef out = ClosedGroup();
+  model::Group* g = model::FindGroup(out);
+  for (const regions::Loop& loop : loops) {
+    model::Object& c = model::Create(Kind::Contour);
+    c.pieces = loop.pieces;
+    c.hole = loop.hole;
+    if (g->memberSet.insert(c.ref).second) {
+      g->members.push_back(c.ref);
+      c.groups.insert(out);
+    }
+  }
   return out;
 }
 
 HostRef tvHatch(const HatchBlock* block) {
   if (block == nullptr) return 0;
   model::RequireFinite("tvHatch", {block->angle, block->step, block->width, block->x, block->y});
-  model::Object& h = model::Create(model::Kind::Hatch);
   const geom::Affine toView = model::Local();
+  std::vector<regions::Loop> loops;
+  if (model::FindGroup(block->boundary) != nullptr) {
+    for (HostRef leaf : model::Leaves(block->boundary, /*withMacros=*/false)) {
+      const model::Object* o = Find(leaf);
+      if (o == nullptr) continue;
+      if (o->kind == Kind::Contour) {
+        regions::Loop loop;
+        for (const geom::Curve& c : o->pieces) loop.pieces.push_back(InCurrent(*o, c));
+        loop.hole = o->hole;
+        loops.push_back(std::move(loop));
+      } else if (o->kind == Kind::Circle || o->kind == Kind::Polygon) {
+        loops.push_back({{InCurrent(*o, o->curve)}, false});
+      }
+    }
+  }
+  const double angle = block->angle + toView.RotationDeg();
+  const double step = block->step * toView.ScaleFactor();
+  const geom::Pt origin = toView({block->x, block->y});
+  std::optional<std::vector<geom::Curve>> lines = regions::HatchLines(loops, angle, step, origin);
+  if (!lines) return 0;  // no step, or more lines than a hatch can have
+  model::Object& h = model::Create(Kind::Hatch);
   h.hatch.style = block->style;
-  h.hatch.angle = block->angle + toView.RotationDeg();
-  h.hatch.step = block->step * toView.ScaleFactor();
+  h.hatch.angle = angle;
+  h.hatch.step = step;
   h.hatch.width = block->width;
-  h.hatch.origin = toView({block->x, block->y});
+  h.hatch.origin = origin;
   h.hatch.boundary = block->boundary;
-  // TODO(regions): the lines clipped to the boundary's region.
+  h.hatch.lines = std::move(*lines);
+  for (geom::Curve& l : h.hatch.lines) l.style = linestyle::kThin;
   return h.ref;
 }
 
 int32_t tvClearRegion(GroupRef group, GroupRef region, int32_t mode) {
   if (model::FindGroup(group) == nullptr || model::FindGroup(region) == nullptr) return 0;
-  (void)mode;  // TODO(regions)
+  std::vector<HostRef> refs;
+  std::vector<geom::Curve> curves;
+  for (HostRef leaf : model::Leaves(group, /*withMacros=*/false)) {
+    const model::Object* o = Find(leaf);
+    if (o == nullptr || !model::IsCurveKind(o->kind) || o->kind == Kind::PointMark) continue;
+    refs.push_back(leaf);
+    curves.push_back(InCurrent(*o, o->curve));
+  }
+  const regions::ClearResult result =
+      regions::ClearRegion(curves, RegionCurves(region),
+                           mode == 1 ? regions::ClearMode::Inside : regions::ClearMode::Outside);
+  if (result.regionEmpty) return 1;
+  model::Document& d = Doc();
+  for (size_t i = 0; i < refs.size() && i < result.objects.size(); ++i) {
+    const regions::CutObject& cut = result.objects[i];
+    switch (cut.fate) {
+      case regions::CutFate::Unchanged:
+        break;
+      case regions::CutFate::Deleted:
+        model::Erase(refs[i]);
+        break;
+      case regions::CutFate::Replaced: {
+        model::Object* o = Find(refs[i]);
+        if (o == nullptr || cut.pieces.empty()) break;
+        geom::Affine back;
+        const bool convert = ToCurrent(*o, back);
+        if (convert) back = back.Inverse();
+        // The object keeps its reference as the first piece; the other pieces are new objects
+        // in the same view, groups and macro.
+        for (size_t k = 0; k < cut.pieces.size(); ++k) {
+          const geom::Curve piece = convert ? geom::Transform(cut.pieces[k], back) : cut.pieces[k];
+          if (k == 0) {
+            o->curve = piece;
+            o->kind = KindOf(piece.kind);
+            continue;
+          }
+          model::Object extra;
+          extra.ref = model::NewRef();
+          extra.kind = KindOf(piece.kind);
+          extra.view = o->view;
+          extra.macro = o->macro;
+          extra.curve = piece;
+          extra.groups = o->groups;
+          const HostRef ref = extra.ref;
+          model::Object& placed = d.objects.emplace(ref, std::move(extra)).first->second;
+          o = Find(refs[i]);
+          for (GroupRef g : placed.groups) {
+            model::Group* grp = model::FindGroup(g);
+            if (grp != nullptr && grp->memberSet.insert(ref).second) grp->members.push_back(ref);
+          }
+          if (placed.macro != 0) {
+            if (model::Object* m = Find(placed.macro)) m->members.push_back(ref);
+          }
+        }
+        break;
+      }
+    }
+  }
   return 1;
 }
 
