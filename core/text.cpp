@@ -80,7 +80,11 @@ std::string CutText(std::string_view text) {
 
 bool TextToFloatOk(std::string_view input, double& value) {
   value = 0.0;
-  const std::string text = CommaToPoint(input);
+  // The first comma becomes a point as in CommaToPoint, but without the 255-character cut: a
+  // longer number keeps all of its digits rather than losing its magnitude.
+  std::string text(input);
+  const auto comma = text.find(',');
+  if (comma != std::string::npos) text[comma] = '.';
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;

@@ -16,7 +16,8 @@ inline constexpr size_t kTextBufferLength = 255;
 // The first 255 characters (code points; a byte that is not UTF-8 counts as one).
 std::string CutText(std::string_view text);
 
-// CommaToPoint, then: optional leading blanks, optional sign, digits with an optional point and
+// The first comma read as a point (the whole text, not cut to 255 characters), then: optional
+// leading blanks, optional sign, digits with an optional point and
 // an optional exponent (E or e, optional sign, digits). Anything else, "inf" and "nan" included,
 // or a value too large for a double, is no number: false and value 0.
 bool TextToFloatOk(std::string_view text, double& value);

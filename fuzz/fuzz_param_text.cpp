@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   double real;
   if (core::TextToFloatOk(text, real)) {
     Check(std::isfinite(real));
-    const std::string c_text = core::CommaToPoint(text);
+    std::string c_text(text);
+    if (c_text.find(',') != std::string::npos) c_text[c_text.find(',')] = '.';
     Check(c_text.find('\0') == std::string::npos);
     Check(real == std::strtod(c_text.c_str(), nullptr));
   }

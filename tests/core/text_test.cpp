@@ -13,7 +13,7 @@ using namespace core;
 
 struct FloatCase {
   const char* name;
-  const char* text;
+  std::string text;
   bool ok;
   double value;
 };
@@ -43,6 +43,7 @@ TEST(TextToFloatOkTest, AcceptsTheRealGrammarWithPointOrComma) {
       {"hex float", "0x1p3", false, 0.0},
       {"overflow", "1e400", false, 0.0},
       {"underflow reads as zero", "1e-400", true, 0.0},
+      {"more digits than the text buffer", "1" + std::string(299, '0'), true, 1e299},
       {"largest double", "1.7976931348623157e308", true, std::numeric_limits<double>::max()},
   };
   for (const auto& c : cases) {
