@@ -182,6 +182,8 @@ HostRef Adopt(Object object);
 
 // Removes an object (a macro with its members, a view with its objects) from everything.
 void Erase(HostRef ref);
+// The same for many at once (one pass over every group that loses members).
+void EraseMany(const std::vector<HostRef>& refs);
 void EraseGroup(GroupRef ref);
 
 // The plain objects an object or group stands for: a macro's members (recursively), a group's

@@ -114,8 +114,8 @@ int32_t DeleteObj(HostRef object) {
   if (object == 0) return 0;
   if (model::Group* g = FindGroup(object)) {
     const std::vector<HostRef> members = g->members;
-    for (HostRef m : members) model::Erase(m);
     model::EraseGroup(object);
+    model::EraseMany(members);
     return 1;
   }
   if (Find(object) == nullptr) return 0;

@@ -136,13 +136,14 @@ int32_t tvClearRegion(GroupRef group, GroupRef region, int32_t mode) {
                            mode == 1 ? regions::ClearMode::Inside : regions::ClearMode::Outside);
   if (result.regionEmpty) return 1;
   model::Document& d = Doc();
+  std::vector<HostRef> deleted;
   for (size_t i = 0; i < refs.size() && i < result.objects.size(); ++i) {
     const regions::CutObject& cut = result.objects[i];
     switch (cut.fate) {
       case regions::CutFate::Unchanged:
         break;
       case regions::CutFate::Deleted:
-        model::Erase(refs[i]);
+        deleted.push_back(refs[i]);
         break;
       case regions::CutFate::Replaced: {
         model::Object* o = Find(refs[i]);
@@ -181,6 +182,7 @@ int32_t tvClearRegion(GroupRef group, GroupRef region, int32_t mode) {
       }
     }
   }
+  model::EraseMany(deleted);
   return 1;
 }
 

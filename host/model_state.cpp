@@ -228,42 +228,52 @@ HostRef Adopt(Object object) {
   return ref;
 }
 
-void Erase(HostRef ref) {
+void EraseMany(const std::vector<HostRef>& refs) {
   Document& d = Doc();
-  auto it = d.objects.find(ref);
-  if (it == d.objects.end()) return;
-  Object& o = it->second;
-  // Members first: a macro takes its members along, a view its objects.
-  if (o.kind == Kind::Macro) {
-    const std::vector<HostRef> members = o.members;
-    for (HostRef m : members) Erase(m);
-  }
-  if (o.kind == Kind::View) {
-    const ViewNumber n = o.viewData.number;
-    std::vector<HostRef> inView;
-    for (auto& [r, obj] : d.objects)
-      if (obj.kind != Kind::View && obj.view == n && obj.macro == 0) inView.push_back(r);
-    for (HostRef r : inView) Erase(r);
-    d.viewsByNumber.erase(n);
-    if (d.current == n) d.current = 0;
-  }
-  it = d.objects.find(ref);
-  if (it == d.objects.end()) return;
-  Object& self = it->second;
-  for (GroupRef g : self.groups) {
-    if (Group* group = FindGroup(g)) {
-      group->memberSet.erase(ref);
-      group->members.erase(std::remove(group->members.begin(), group->members.end(), ref),
-                           group->members.end());
+  // Everything that goes: the objects, a macro's members, a view's objects.
+  std::unordered_set<HostRef> gone;
+  std::vector<HostRef> todo(refs.begin(), refs.end());
+  while (!todo.empty()) {
+    const HostRef ref = todo.back();
+    todo.pop_back();
+    const Object* o = Find(ref);
+    if (o == nullptr || !gone.insert(ref).second) continue;
+    if (o->kind == Kind::Macro) todo.insert(todo.end(), o->members.begin(), o->members.end());
+    if (o->kind == Kind::View) {
+      const ViewNumber n = o->viewData.number;
+      for (const auto& [r, obj] : d.objects)
+        if (obj.kind != Kind::View && obj.view == n) todo.push_back(r);
+      d.viewsByNumber.erase(n);
+      if (d.current == n) d.current = 0;
     }
   }
-  if (self.macro != 0) {
-    if (Object* macro = Find(self.macro)) {
-      macro->members.erase(std::remove(macro->members.begin(), macro->members.end(), ref),
+  // One pass over each group and macro that loses members.
+  std::unordered_set<GroupRef> groups;
+  std::unordered_set<HostRef> macros;
+  for (HostRef ref : gone) {
+    const Object& o = d.objects.at(ref);
+    groups.insert(o.groups.begin(), o.groups.end());
+    if (o.macro != 0 && gone.count(o.macro) == 0) macros.insert(o.macro);
+  }
+  auto isGone = [&](HostRef r) { return gone.count(r) != 0; };
+  for (GroupRef g : groups) {
+    Group* group = FindGroup(g);
+    if (group == nullptr) continue;
+    group->members.erase(std::remove_if(group->members.begin(), group->members.end(), isGone),
+                         group->members.end());
+    for (HostRef r : gone) group->memberSet.erase(r);
+  }
+  for (HostRef m : macros) {
+    if (Object* macro = Find(m)) {
+      macro->members.erase(std::remove_if(macro->members.begin(), macro->members.end(), isGone),
                            macro->members.end());
     }
   }
-  d.objects.erase(ref);
+  for (HostRef ref : gone) d.objects.erase(ref);
+}
+
+void Erase(HostRef ref) {
+  EraseMany({ref});
 }
 
 void EraseGroup(GroupRef ref) {
