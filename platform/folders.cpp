@@ -33,7 +33,7 @@ std::string& DesignAppSetting() {
 }
 
 std::string& HostSystemSetting() {
-  static std::string folder = WithSeparator(SHAFT_DEFAULT_DATA_DIR);
+  static std::string folder = WithSeparator(std::string(SHAFT_DEFAULT_DATA_DIR) + "/host");
   return folder;
 }
 

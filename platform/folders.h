@@ -17,8 +17,8 @@ std::string ExecutableFolder();
 std::string DesignAppFolder();
 void SetDesignAppFolder(const std::string& folder);
 
-// The host's system folder: attribute library and thread-undercut tables. Default: the build
-// tree's data folder, the same as DesignAppFolder's default.
+// The host's system folder: attribute library and thread-undercut tables. Default: "host" in
+// the build tree's data folder, as the host stand-in's own setting (host::Settings().systemDir).
 std::string HostSystemFolder();
 void SetHostSystemFolder(const std::string& folder);
 

@@ -21,6 +21,7 @@ TEST(FoldersTest, FolderSettingsEndInOneSeparatorAndUseSlashes) {
   const std::string design = platform::DesignAppFolder();
   const std::string system = platform::HostSystemFolder();
   EXPECT_EQ(design, std::string(SHAFT_BUILD_DATA_DIR) + "/");
+  EXPECT_EQ(system, std::string(SHAFT_BUILD_DATA_DIR) + "/host/");
   platform::SetDesignAppFolder("C:\\Shaft\\Data");
   EXPECT_EQ(platform::DesignAppFolder(), "C:/Shaft/Data/");
   platform::SetHostSystemFolder("/opt/host/system/");
