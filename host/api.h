@@ -238,6 +238,7 @@ ViewRef OpenView(ViewNumber number);
 // The number of the view that holds the object (a view: its own); of 0: the current view's.
 ViewNumber GetViewNumber(HostRef object);
 // A new sheet view from the block; it becomes current. `number` receives the view's number.
+// 0 in a fragment (it has no sheet views); a scale that is not above 0 throws HostError.
 ViewRef CreateSheetView(const ViewBlock* block, int32_t& number);
 void ViewToSheet(double x, double y, double& sheetX, double& sheetY);
 void SheetToView(double sheetX, double sheetY, double& x, double& y);
