@@ -249,13 +249,18 @@ void TOuterSection::HatchOuter(const HatchPlan& plan) {
 }
 
 void TOuterSection::DrawDesignation(double size) {
-  ReadMainViewScale();
+  // The main view's own scale, also in the shaft's view where Draw counts with 1.0.
+  host::ViewBlock mainView{};
+  const double mainViewScale =
+      host::GetObjParam(Line.MainView, &mainView, sizeof mainView, host::kParamRecord) == 0
+          ? 1.0
+          : mainView.scale;
   const bool withScale = Config.OtherMashtView == 1;
   const std::string scaleRun = " (" + Line.ScaleText + ")";
   std::string text = Line.Designation + "-" + Line.Designation;
   if (withScale) text += scaleRun;
   // The length is measured on the sheet; the receiving view shows it at its own scale.
-  const double k = withScale ? Line.Scale : MainViewScale;
+  const double k = withScale ? Line.Scale : mainViewScale;
   host::ParagraphBlock block{};
   block.x = -host::GetTextLength(text.c_str(), 0) / 2 / k;
   block.y = kDesignationFactor * size / 2;

@@ -198,7 +198,8 @@ TEST_F(SectionGenerateTest, CollectsStraightLinesThatCrossTheAxis) {
   EXPECT_NEAR(run.Line(1).CutX, 80, 1e-12);
   EXPECT_EQ(run.Line(1).Designation, "Г");
   EXPECT_EQ(run.Line(1).MainView, run.MainView());
-  EXPECT_EQ(run.Line(1).Shaft.Length, 100);
+  const double length = run.Line(1).Shaft.Length;  // a packed field: read by value
+  EXPECT_EQ(length, 100);
 }
 
 TEST_F(SectionGenerateTest, TheTwentySecondCrossingLineIsIgnored) {

@@ -72,6 +72,19 @@ TEST_F(SectionRun, TwoSectionsStandInOneRowRightOfTheShaft) {
   ExpectCleanEnd();
 }
 
+TEST_F(SectionRun, DesignationIsCentredOnTheSheetAtTheMainViewScale) {
+  host::NewShaftDocument(/*type=*/1, /*scale=*/0.5);
+  TestShaft shaft(100, {{1, 0, 100, Words({0, 40})}});
+  CutAt(25);
+  Run(shaft);
+  const auto texts = Members("1_0", kParagraph);
+  ASSERT_EQ(texts.size(), 1u);
+  const host::TextInfo t = host::SheetText(texts[0]);
+  // The text's length is measured on the sheet, where the view shows the section at 1:2.
+  EXPECT_NEAR(t.at.x, 0.5 * 130 - host::GetTextLength("А-А", 0) / 2, 1e-9);
+  EXPECT_NEAR(t.at.y, 0.5 * 1.3 * 20, 1e-9);
+}
+
 TEST_F(SectionRun, GroupModeSectionHoldsTheBoreAndOneHatch) {
   WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "2"}});
   TestShaft shaft(100, {{1, 0, 100, Words({0, 40})}}, {{1, 0, 100, Words({0, 20})}});
