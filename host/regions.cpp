@@ -179,8 +179,9 @@ Box CurveBox(const Curve& c) {
   return b;
 }
 
-// The part of c from parameter a to b (a < b; b may pass Domain on a periodic curve).
-Curve SubCurve(const Curve& c, double a, double b) {
+// The part of c from parameter a to b (a < b; b may pass Domain on a periodic curve). A Bezier's
+// part passes through points of the original, as many as keep it within `tol` of the original.
+Curve SubCurve(const Curve& c, double a, double b, double tol) {
   Curve out = c;
   switch (c.kind) {
     case CurveKind::Segment:
@@ -211,12 +212,22 @@ Curve SubCurve(const Curve& c, double a, double b) {
       break;
     }
     case CurveKind::Bezier: {
-      // Points of the original piece, 32 to a span: the Catmull-Rom chain through them keeps to
-      // the original within about 1e-5 of its size (the one-sided end tangents dominate).
+      // Points evenly spaced along the original's parameter, doubled until the Catmull-Rom
+      // chain through them keeps within tol of the original halfway between them (its one-sided
+      // end tangents stray most where the original bends sharply).
       const double spans = static_cast<double>(std::max<size_t>(c.pts.size(), 2) - 1);
-      const int m = static_cast<int>(std::clamp(std::ceil((b - a) * spans * 32.0), 2.0, 4096.0));
-      out.pts.clear();
-      for (int k = 0; k <= m; ++k) out.pts.push_back(CurvePoint(c, a + (b - a) * k / m));
+      int m = static_cast<int>(std::clamp(std::ceil((b - a) * spans * 8.0), 2.0, 4096.0));
+      for (;; m *= 2) {
+        out.pts.clear();
+        for (int k = 0; k <= m; ++k) out.pts.push_back(CurvePoint(c, a + (b - a) * k / m));
+        double worst = 0;
+        for (int k = 0; k < m && worst <= tol; ++k) {
+          const double f = (k + 0.5) / m;
+          worst =
+              std::max(worst, Dist(geom::BezierPoint(out.pts, f), CurvePoint(c, a + (b - a) * f)));
+        }
+        if (worst <= tol || m >= 4096) break;
+      }
       break;
     }
   }
@@ -1361,7 +1372,8 @@ class Cutter {
       kept.erase(kept.begin());
     }
     out.fate = CutFate::Replaced;
-    for (const auto& [a, b] : kept) out.pieces.push_back(SubCurve(obj, a, b));
+    for (const auto& [a, b] : kept)
+      out.pieces.push_back(SubCurve(obj, a, b, region_.tol().chord / 10));
     return out;
   }
 
@@ -1427,7 +1439,7 @@ class Cutter {
 
 struct Mono {
   double vlo = 0, vhi = 0;
-  int wind = 0;  // +1 where the boundary runs towards +v
+  int wind = 0;  // +1 where the boundary runs towards -v: a ccw loop counts +1 inside
   bool arc = false;
   double u0 = 0, v0 = 0, u1 = 0, v1 = 0;   // line
   double cu = 0, cv = 0, r = 0, side = 1;  // arc: centre, radius, +1 on the half with u > cu
@@ -1495,7 +1507,7 @@ class MonoBuilder {
     m.v0 = p.y;
     m.u1 = q.x;
     m.v1 = q.y;
-    m.wind = q.y > p.y ? 1 : -1;
+    m.wind = q.y > p.y ? -1 : 1;
     m.vlo = std::min(p.y, q.y);
     m.vhi = std::max(p.y, q.y);
     monos_.push_back(m);
@@ -1526,7 +1538,7 @@ class MonoBuilder {
       m.cv = cuv.y;
       m.r = r;
       m.side = std::cos((a + b) / 2) >= 0 ? 1.0 : -1.0;
-      m.wind = vb > va ? 1 : -1;
+      m.wind = vb > va ? -1 : 1;
       m.vlo = std::min(va, vb);
       m.vhi = std::max(va, vb);
       monos_.push_back(m);
@@ -1538,12 +1550,22 @@ class MonoBuilder {
       m.v0 = v;
     else
       m.v1 = v;
-    ((m.wind > 0) == start ? m.vlo : m.vhi) = v;
+    ((m.wind < 0) == start ? m.vlo : m.vhi) = v;
   }
 
   double ca_, sa_, angle_, chord_;
   std::vector<Mono> monos_;
 };
+
+// Signed area by chords: positive for a loop that runs counter-clockwise.
+double LoopArea(const Loop& loop, double tol) {
+  double a = 0;
+  for (const Curve& c : loop.pieces) {
+    const std::vector<Pt> pts = geom::Tessellate(c, tol);
+    for (size_t i = 0; i + 1 < pts.size(); ++i) a += Cross(pts[i], pts[i + 1]);
+  }
+  return a / 2;
+}
 
 bool LoopClosed(const Loop& loop, double tol) {
   const size_t n = loop.pieces.size();
@@ -1627,10 +1649,16 @@ std::optional<std::vector<Curve>> HatchLines(const std::vector<Loop>& boundary, 
   MonoBuilder mb(angleDeg * kDeg, tol.chord);
   for (const Loop& loop : boundary) {
     if (!LoopClosed(loop, tol.join)) continue;
-    const size_t n = loop.pieces.size();
+    // An outer loop counts +1 and a hole -1 whichever way its pieces run (a mirrored copy runs
+    // the other way, a circle has no direction of its own).
+    const double area = LoopArea(loop, tol.chord);
+    if (area == 0) continue;
+    const int sign = (area > 0) == !loop.hole ? 1 : -1;
+    const size_t n = loop.pieces.size(), first = mb.monos().size();
     for (size_t k = 0; k < n; ++k)
       mb.Add(loop.pieces[k], mb.ToUV(geom::StartPoint(loop.pieces[k])).y,
              mb.ToUV(geom::StartPoint(loop.pieces[(k + 1) % n])).y);
+    for (size_t i = first; i < mb.monos().size(); ++i) mb.monos()[i].wind *= sign;
   }
   std::vector<Mono>& monos = mb.monos();
   std::vector<Curve> out;
@@ -1672,9 +1700,9 @@ std::optional<std::vector<Curve>> HatchLines(const std::vector<Loop>& boundary, 
     for (const auto& [u, w] : xs) {
       const int before = wind;
       wind += w;
-      if (before == 0 && wind != 0) {
+      if (before <= 0 && wind > 0) {
         start = u;
-      } else if (before != 0 && wind == 0 && u - start > tol.join) {
+      } else if (before > 0 && wind <= 0 && u - start > tol.join) {
         Curve line;
         line.kind = CurveKind::Segment;
         line.p0 = mb.FromUV(start, v);

@@ -44,12 +44,12 @@ struct Loop {
 std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p);
 
 // Hatch lines over the region of `boundary`: segments on the lines at `angleDeg` through `origin`
-// and every `step` beside it, clipped to the points of nonzero winding number of the loops. With
-// loops as MakeEncloseContours gives them (outer counter-clockwise, holes clockwise) that is the
-// faces without their holes, a face given twice hatched once, two faces sharing an edge both
-// hatched. Loops that are not closed within kJoinTolerance * S are ignored. Empty when there is no
-// region; nullopt when step is not positive, a parameter is not finite, or the lines would be
-// more than kMaxHatchLines.
+// and every `step` beside it, clipped to the points where more outer loops than holes wind round
+// (each loop counted by its `hole` flag, whichever way its pieces run). So a face's holes stay
+// clear, a face given twice is hatched once, and two faces sharing an edge are both hatched.
+// Loops that are not closed within kJoinTolerance * S are ignored. Empty when there is no region;
+// nullopt when step is not positive, a parameter is not finite, or the lines would be more than
+// kMaxHatchLines.
 inline constexpr long kMaxHatchLines = 1000000;
 std::optional<std::vector<Curve>> HatchLines(const std::vector<Loop>& boundary, double angleDeg,
                                              double step, Pt origin);
@@ -61,8 +61,8 @@ enum class CutFate { Unchanged, Deleted, Replaced };
 
 // What is left of one object: nothing cut, nothing left, or the pieces that replace it (a circle
 // becomes arcs, an arc arcs of the same centre, radius and direction, a segment segments, a
-// polyline open polylines, a Bezier Beziers through points of the original piece). Pieces keep
-// every other field of the object (style).
+// polyline open polylines, a Bezier Beziers through points of the original piece, within
+// kChordTolerance * S / 10 of it). Pieces keep every other field of the object (style).
 struct CutObject {
   CutFate fate = CutFate::Unchanged;
   std::vector<Curve> pieces;

@@ -566,6 +566,14 @@ TEST(HatchLines, RingHasNoneInItsHoleAndEndsOnTheCircles) {
   std::vector<Loop> twice = ring;
   twice.insert(twice.end(), ring.begin(), ring.end());
   EXPECT_EQ(HatchLines(twice, 0, 0.5, {0, 0.25})->size(), lines->size());
+  // A mirrored copy runs the other way, its outer circle still counter-clockwise.
+  std::vector<Loop> mirrored = ring;
+  for (Loop& l : mirrored)
+    for (Curve& c : l.pieces) c = geom::Transform(c, geom::Affine::Mirror(0, 0, 0, 1));
+  const auto again = HatchLines(mirrored, 0, 0.5, {0, 0.25});
+  ASSERT_EQ(again->size(), lines->size());
+  for (const Curve& l : *again)
+    EXPECT_GE(Norm({(l.p0.x + l.p1.x) / 2, (l.p0.y + l.p1.y) / 2}), 5 - 1e-9);
 }
 
 TEST(HatchLines, BadParametersAndEmptyRegion) {
