@@ -19,6 +19,16 @@ function(shaft_module target)
   shaft_warnings(${target})
 endfunction()
 
+# shaft_sanitizer_environment(<var>): test properties that point LeakSanitizer at the committed
+# suppressions of third-party leaks (empty outside the sanitizer build).
+function(shaft_sanitizer_environment var)
+  if(SHAFT_SANITIZE)
+    set(${var} ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp" PARENT_SCOPE)
+  else()
+    set(${var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # shaft_test(<module> DEPS <libs...>): one test program per module from tests/<module>/*_test.cpp.
 function(shaft_test module)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
@@ -34,5 +44,6 @@ function(shaft_test module)
     SHAFT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     SHAFT_BUILD_DATA_DIR="${SHAFT_DATA_DIR}")
   shaft_warnings(${target})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  shaft_sanitizer_environment(environment)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${environment})
 endfunction()
