@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ struct TOldResult {
   // 1: it had a sheet view of its own and X, Y are that view's origin on the sheet; 0: it lay in
   // the shaft's view and X, Y are the centre of its vertical axis line, shaft coordinates.
   uint8_t InOwnView = 0;
+  // The slot describes an earlier result. A slot never filled moves nothing: its zero value
+  // could otherwise match the new result of a shaft whose identifier plus line index is 0.
+  bool Remembered = false;
 };
 using TOldResults = std::array<TOldResult, kMaxSectionLines>;
 
@@ -40,7 +44,17 @@ struct TRememberedView {
   double XRight = 0.0;
   double YRight = 0.0;
   uint8_t InOwnView = 0;  // shared by both sides, as InOwnView of TOldResult
+  // The side's earlier view was found; without it nothing is moved (see TOldResult::Remembered).
+  bool FoundLeft = false;
+  bool FoundRight = false;
 };
+
+// The cursor prompts (translated through the dictionary; the section's is followed by the
+// designation, "-" and the designation again), cut to kMaxPromptCharacters characters.
+inline constexpr char kSectionPrompt[] = "Укажите точку привязки для сечения ";
+inline constexpr char kLeftViewPrompt[] = "Укажите точку привязки для вида слева";
+inline constexpr char kRightViewPrompt[] = "Укажите точку привязки для вида справа";
+inline constexpr size_t kMaxPromptCharacters = 50;
 
 // Section run, after the section lines are collected (also when none crosses the shaft):
 // deletes the earlier sections of the shaft, found by the names shaftIdText_0, _1, ... and by
@@ -51,12 +65,14 @@ void RemoveOldResults(const TShaftParam& shaft, const std::string& shaftIdText,
 
 // Section run, after line lineIndex is stored, when VarPositionSection is 0 or 2: lets the user
 // place the section held by current (a phantom follows the cursor) or moves it to its earlier
-// place. The shaft's system is pushed.
+// place. The shaft's system is pushed; the cursor point and the moves are taken in the main
+// view's own system (the shaft's popped for the while), where the anchors are reckoned.
 void PlaceSection(int lineIndex, const TSectionLineParam& current, const TShaftParam& shaft,
                   const TGenerateConfig& config, const TOldResults& oldResults);
 
-// End-view run, before the walks: the same for the one earlier view of the side, named
-// shaftIdText + "1" (left) or + "2" (right), or a macro with the value Id - 1 or Id - 2.
+// End-view run, before the walks (the shaft's system not yet pushed): the same for the one
+// earlier view of the side, named shaftIdText + "1" (left) or + "2" (right), or a macro with the
+// value Id - 1 or Id - 2. Its axis line is read in the shaft's system, as the sections' are.
 void RemoveOldViews(ViewSide side, const TShaftParam& shaft, const std::string& shaftIdText,
                     host::ViewRef mainView, TGenerateConfig& config, TRememberedView& remembered);
 
