@@ -4,6 +4,8 @@
 
 #include "core/kinds.h"
 #include "sections/cylinder.h"
+#include "sections/gear.h"
+#include "sections/worm.h"
 
 namespace sections {
 namespace {
@@ -30,6 +32,27 @@ void RegisterAll() {
       SectionClass::CylinderInt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TCylinderIntSection section(line, config, args.Element);
+      });
+  core::RegisterSectionClass(
+      SectionClass::GearExc,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TGearExcSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::GearInc,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TGearIncSection section(line, config, args.Element, args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::WormCyl,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TWormCylSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::WormCylWheel,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TWormCylWheelSection section(line, config, args.Element, RunningXOf(args),
+                                           args.TreeIndex);
       });
 }
 

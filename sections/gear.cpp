@@ -1,0 +1,79 @@
+// Gear sections: range tests, the outline through the gear classes' road from the element's
+// calculation lines, and the hatches of the external and the internal gear.
+#include "sections/gear.h"
+
+#include "gears/gear_outline.h"
+
+namespace sections {
+namespace {
+
+// The new hatch's pattern origin stands just outside the section size, on +Y.
+constexpr double kHatchOriginOffset = 0.1;
+// The internal gear's hatch point lies this far beyond D/2, in tooth 0's material.
+constexpr double kIncHatchOffset = 0.01;
+
+constexpr int kWordD = 1;
+constexpr int kWordGearNo = 12;
+constexpr int kWordPairFile = 13;
+
+}  // namespace
+
+// ---- TGearExcSection ----------------------------------------------------------------------------
+
+TGearExcSection::TGearExcSection(TSectionLineParam& line, const TGenerateConfig& config,
+                                 const TShaftElement* element, double& runningX, int32_t treeIndex)
+    : TOuterSection(line, config, element, nullptr, runningX, OuterFrame::Standard),
+      TreeIndex(treeIndex),
+      D(Real(kWordD)),
+      GearNo(Integer(kWordGearNo)) {
+  Compute();
+  Finish();
+}
+
+void TGearExcSection::Compute() {
+  ReadMainViewScale();
+  if (Line.OuterDrawn == 1) return;
+  // A gear's section lies strictly inside it: a cut at either end does not belong to it.
+  if (!(Element->X1 < Line.CutX && Line.CutX < Element->X2)) return;
+  DrawAndAdvance(SectionSize::Of(D));
+}
+
+HostRef TGearExcSection::DrawOutline() {
+  // Word 13 picks the pair's file each time it is needed; any value but 0 is the internal pair.
+  const int32_t pairFile = Real(kWordPairFile) == 0.0 ? 0 : 1;
+  return gears::DrawExternalGearElement(Element->CalcLines, TreeIndex, GearNo, pairFile, Config);
+}
+
+void TGearExcSection::DrawHatch() {
+  HatchPlan plan = CircleHatchPlan(D);
+  plan.newOriginY = D / 2 + kHatchOriginOffset;
+  HatchOuter(plan);
+}
+
+// ---- TGearIncSection ----------------------------------------------------------------------------
+
+TGearIncSection::TGearIncSection(TSectionLineParam& line, const TGenerateConfig& config,
+                                 const TShaftElement* element, int32_t treeIndex)
+    : TInnerSection(line, config, element),
+      TreeIndex(treeIndex),
+      D(Real(kWordD)),
+      GearNo(Integer(kWordGearNo)) {
+  Compute();
+  Finish();
+}
+
+void TGearIncSection::Compute() {
+  if (!SectionOpen()) return;
+  if (!(Element->X1 < Line.CutX && Line.CutX < Element->X2)) return;
+  DrawInner();
+}
+
+HostRef TGearIncSection::DrawOutline() {
+  return gears::DrawInternalGearElement(Element->CalcLines, TreeIndex, GearNo, Config);
+}
+
+void TGearIncSection::DrawHatch() {
+  Rehatch({0.0, D / 2 + kIncHatchOffset});
+}
+
+}  // namespace sections
