@@ -10,12 +10,14 @@
 #include "host/api.h"
 #include "host/document.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/field.h"
 
 namespace {
 
 using namespace host;
 using host_test::Dist;
 using host_test::HostTest;
+using testsupport::Field;
 
 using CurvesTest = HostTest;
 
@@ -100,7 +102,7 @@ TEST_F(CurvesTest, BezierAndStyleRecord) {
   // The gear's break line turns thin through the 7-byte record.
   CurveStyleBlock st{};
   ASSERT_EQ(GetObjParam(br, &st, 7, -3), objtype::kBezier);
-  EXPECT_EQ(st.style, 1);
+  EXPECT_EQ(Field(st.style), 1);
   st.style = 2;
   EXPECT_EQ(SetObjParam(br, &st, 7, -3), 1);
   EXPECT_EQ(StyleOf(br), 2);

@@ -9,12 +9,14 @@
 #include "host/api.h"
 #include "host/document.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/field.h"
 
 namespace {
 
 using namespace host;
 using host_test::HostTest;
 using host_test::ScratchDir;
+using testsupport::Field;
 
 constexpr double kSectionType = 118562370705.0;
 constexpr double kLeftViewType = 160646289677.0;
@@ -130,7 +132,7 @@ TEST_F(MacrosTest, Arrays) {
   EXPECT_EQ(GetArrayCount(a), 3);
   ArrayPoint got{};
   ASSERT_EQ(GetArrayItem(a, 1, &got, sizeof got), 1);
-  EXPECT_EQ(got.x, 3);
+  EXPECT_EQ(Field(got.x), 3);
   EXPECT_EQ(GetArrayItem(a, 3, &got, sizeof got), 0);
   EXPECT_EQ(GetArrayItem(a, -1, &got, sizeof got), 0);
   // A reader with a bigger buffer gets the item and zeros.
@@ -150,7 +152,7 @@ TEST_F(MacrosTest, SectionLinesCarryTheirArrays) {
   ASSERT_EQ(GetArrayCount(b.points), 2);
   ArrayPoint p{};
   GetArrayItem(b.points, 1, &p, 16);
-  EXPECT_EQ(p.y, 20);
+  EXPECT_EQ(Field(p.y), 20);
   // Read under the shaft's system the points are the shaft's coordinates, before and after the
   // line is moved.
   Mtr(40, 0, 90, 1);
@@ -166,7 +168,7 @@ TEST_F(MacrosTest, SectionLinesCarryTheirArrays) {
   TextItemBlock item{};
   GetArrayItem(b.texts, 1, &item, 415);
   EXPECT_STREQ(item.text, "1");
-  EXPECT_EQ(item.flags, 4);
+  EXPECT_EQ(Field(item.flags), 4);
 }
 
 }  // namespace

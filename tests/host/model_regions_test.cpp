@@ -8,12 +8,14 @@
 #include "host/api.h"
 #include "host/document.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/field.h"
 
 namespace {
 
 using namespace host;
 using host_test::Dist;
 using host_test::HostTest;
+using testsupport::Field;
 
 using RegionsTest = HostTest;
 
@@ -90,7 +92,7 @@ TEST_F(RegionsTest, ContoursOfARingAndTheHatchOverThem) {
   ASSERT_EQ(GetObjParam(hatch, &back, sizeof back, -3), objtype::kHatch);
   EXPECT_NEAR(back.step, 2, 1e-12);
   EXPECT_NEAR(back.y, 19.9, 1e-12);
-  EXPECT_EQ(back.boundary, boundary);
+  EXPECT_EQ(Field(back.boundary), boundary);
   DeleteObj(hatch);
   EXPECT_EQ(ExistGroupObj(boundary), 1);
   EXPECT_TRUE(CheckDocument().size() == 1);  // only the pushed matrix

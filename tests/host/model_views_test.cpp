@@ -9,12 +9,14 @@
 #include "host/api.h"
 #include "host/document.h"
 #include "tests/host/host_fixture.h"
+#include "tests/support/field.h"
 
 namespace {
 
 using namespace host;
 using host_test::Dist;
 using host_test::HostTest;
+using testsupport::Field;
 
 using ViewsTest = HostTest;
 
@@ -55,10 +57,10 @@ TEST_F(ViewsTest, ViewRecordsAndCreation) {
 
   ViewBlock back{};
   ASSERT_EQ(GetObjParam(v, &back, sizeof back, -3), objtype::kView);
-  EXPECT_EQ(back.state, 0);
-  EXPECT_EQ(back.x, 120);
-  EXPECT_EQ(back.y, 80);
-  EXPECT_EQ(back.scale, 2);
+  EXPECT_EQ(Field(back.state), 0);
+  EXPECT_EQ(Field(back.x), 120);
+  EXPECT_EQ(Field(back.y), 80);
+  EXPECT_EQ(Field(back.scale), 2);
   EXPECT_STREQ(back.name, "А-А");
 
   // The views in creation order: the shaft's view first, in state 3.
@@ -66,7 +68,7 @@ TEST_F(ViewsTest, ViewRecordsAndCreation) {
   ASSERT_EQ(views.size(), 2u);
   ViewBlock first{};
   GetObjParam(views[0], &first, sizeof first, -3);
-  EXPECT_EQ(first.state, 3);
+  EXPECT_EQ(Field(first.state), 3);
   EXPECT_EQ(views[1], v);
 
   ResetDocument(3);
@@ -106,7 +108,7 @@ TEST_F(ViewsTest, CoordinatesInViewSystems) {
   // Sheet (100, 50) in b: b maps p to (-40, 0) + 2 R(90) p, so p = (25, -70); minus the push.
   EXPECT_NEAR(s.x1, 24, 1e-12);
   EXPECT_NEAR(s.y1, -70, 1e-12);
-  EXPECT_EQ(s.style, 3);
+  EXPECT_EQ(Field(s.style), 3);
   DeleteMtr();
 
   // A view moves its origin by a vector of the current local system; its objects go along.
