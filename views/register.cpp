@@ -3,7 +3,10 @@
 #include "views/register.h"
 
 #include "core/kinds.h"
+#include "views/bevel_gear.h"
 #include "views/cylinder.h"
+#include "views/gear.h"
+#include "views/worm.h"
 
 namespace views {
 
@@ -16,12 +19,28 @@ core::ViewHandler ElementCreator() {
             const core::ViewElementArgs& args) { View view(context, config, *args.Element); };
 }
 
+// A creator for a class whose row takes the element and its tree index (toothed elements: the
+// index names the calculation data file).
+template <class View>
+core::ViewHandler TreeIndexCreator() {
+  return
+      [](TViewContext& context, const TGenerateConfig& config, const core::ViewElementArgs& args) {
+        View view(context, config, *args.Element, args.TreeIndex);
+      };
+}
+
 }  // namespace
 
 void RegisterAll() {
   using core::ViewClass;
   core::RegisterViewClass(ViewClass::CylinderOut, ElementCreator<TCylinderOutView>());
   core::RegisterViewClass(ViewClass::CylinderInt, ElementCreator<TCylinderIntView>());
+  core::RegisterViewClass(ViewClass::GearExc, TreeIndexCreator<TGearExcView>());
+  core::RegisterViewClass(ViewClass::GearInc, TreeIndexCreator<TGearIncView>());
+  core::RegisterViewClass(ViewClass::ConeGearSPB, TreeIndexCreator<TConeGearSPBView>());
+  core::RegisterViewClass(ViewClass::ConeGearSTB, TreeIndexCreator<TConeGearSTBView>());
+  core::RegisterViewClass(ViewClass::WormCyl, TreeIndexCreator<TWormCylView>());
+  core::RegisterViewClass(ViewClass::WormCylWheel, TreeIndexCreator<TWormCylWheelView>());
 }
 
 }  // namespace views
