@@ -14,6 +14,9 @@ struct Rounding {
   double x;
   double expected;
 };
+void PrintTo(const Rounding& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RoundToDigitsCase : public testing::TestWithParam<Rounding> {};
 

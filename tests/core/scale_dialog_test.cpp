@@ -103,6 +103,9 @@ struct RunCase {
   int warnings;
   const char* last;  // the transcript's last line
 };
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ScaleDialogRun : public ::testing::TestWithParam<RunCase> {};
 

@@ -99,6 +99,9 @@ struct StoreCase {
   int32_t attrValue;
   double attrType;
 };
+void PrintTo(const StoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StoreTest : public ViewGenerateTest, public testing::WithParamInterface<StoreCase> {};
 
@@ -185,6 +188,9 @@ struct BoreCase {
   const char* word;            // the marker's side word between them
   std::vector<double> radii;
 };
+void PrintTo(const BoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BoreSideTest : public ViewGenerateTest, public testing::WithParamInterface<BoreCase> {};
 

@@ -19,6 +19,9 @@ struct Value {
   double expected;
   double tol;
 };
+void PrintTo(const Value& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class AngleFunction : public testing::TestWithParam<Value> {};
 

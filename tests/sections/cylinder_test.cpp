@@ -16,6 +16,9 @@ struct ZoneCase {
   double cut;
   double expected;  // drawn diameter
 };
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // A 40 mm cylinder from 10 to 60 on a 100 mm shaft, hatched off.
 std::string Cyl(std::initializer_list<double> edges) {
@@ -85,6 +88,9 @@ struct FilletCase {
   double cut;
   double expected;
 };
+void PrintTo(const FilletCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // The fillet of radius 5 between a sphere of 60 centred 20 from the junction and a 40 mm
 // cylinder: centre 25 above the axis, 24.495 from the sphere's centre along it.

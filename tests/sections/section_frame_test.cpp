@@ -182,6 +182,9 @@ struct NewViewCase {
   const char* designation;
   double runningAdvance;  // shown by where a second, 20 mm section's view goes
 };
+void PrintTo(const NewViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NewView : public SectionRun, public ::testing::WithParamInterface<NewViewCase> {};
 

@@ -30,6 +30,9 @@ struct EdgeCase {
   std::string words;
   std::optional<double> edgeRadius;  // the detail circle, none when no edge circle is drawn
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CylinderEdgeTest : public testing::TestWithParam<EdgeCase> {
  protected:

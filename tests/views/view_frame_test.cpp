@@ -165,6 +165,9 @@ struct PairCase {
   double first, second;  // diameters in the order visited
   std::vector<double> radii;
 };
+void PrintTo(const PairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PairTest : public ViewFrameTest, public testing::WithParamInterface<PairCase> {};
 
@@ -255,6 +258,9 @@ struct SkipCase {
   bool draws;
   double maxAfter;
 };
+void PrintTo(const SkipCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SkipTest : public ViewFrameTest, public testing::WithParamInterface<SkipCase> {};
 
