@@ -4,8 +4,14 @@
 
 #include "core/kinds.h"
 #include "views/bevel_gear.h"
+#include "views/blind_hole.h"
+#include "views/cone.h"
 #include "views/cylinder.h"
 #include "views/gear.h"
+#include "views/polygon.h"
+#include "views/pulley.h"
+#include "views/ring_slot.h"
+#include "views/sphere.h"
 #include "views/worm.h"
 
 namespace views {
@@ -35,6 +41,20 @@ void RegisterAll() {
   using core::ViewClass;
   core::RegisterViewClass(ViewClass::CylinderOut, ElementCreator<TCylinderOutView>());
   core::RegisterViewClass(ViewClass::CylinderInt, ElementCreator<TCylinderIntView>());
+  core::RegisterViewClass(
+      ViewClass::ConeOut,
+      [](TViewContext& context, const TGenerateConfig& config, const core::ViewElementArgs& args) {
+        TConeOutView view(context, config, *args.Element, args.PrevNeighbour, args.NextNeighbour);
+      });
+  core::RegisterViewClass(ViewClass::ConeInt, ElementCreator<TConeIntView>());
+  core::RegisterViewClass(ViewClass::SpheraOut, ElementCreator<TSpheraOutView>());
+  core::RegisterViewClass(ViewClass::HexgranOut, ElementCreator<THexgranOutView>());
+  core::RegisterViewClass(ViewClass::SquareOut, ElementCreator<TSquareOutView>());
+  core::RegisterViewClass(ViewClass::SquareInt, ElementCreator<TSquareIntView>());
+  core::RegisterViewClass(ViewClass::BeltVee, ElementCreator<TBeltVeeView>());
+  core::RegisterViewClass(ViewClass::BlindHole, ElementCreator<TBlindHoleView>());
+  core::RegisterViewClass(ViewClass::RingsLot01, ElementCreator<TRingsLot01View>());
+  core::RegisterViewClass(ViewClass::RingsLot02, ElementCreator<TRingsLot02View>());
   core::RegisterViewClass(ViewClass::GearExc, TreeIndexCreator<TGearExcView>());
   core::RegisterViewClass(ViewClass::GearInc, TreeIndexCreator<TGearIncView>());
   core::RegisterViewClass(ViewClass::ConeGearSPB, TreeIndexCreator<TConeGearSPBView>());
