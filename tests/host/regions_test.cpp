@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -591,6 +592,184 @@ TEST(HatchLines, BadParametersAndEmptyRegion) {
   Loop open;
   open.pieces = {Seg(0, 0, 1, 0), Seg(1, 0, 1, 1)};
   EXPECT_TRUE(HatchLines({open}, 0, 0.1, {0, 0.05})->empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random figures against references computed apart from the code under test.
+
+double SegDist(Pt p, Pt a, Pt b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+  const double t = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - dx * t, p.y - a.y - dy * t);
+}
+
+double ChainDist(const std::vector<std::vector<Pt>>& chains, Pt p) {
+  double d = 1e18;
+  for (const auto& c : chains)
+    for (size_t i = 0; i + 1 < c.size(); ++i) d = std::min(d, SegDist(p, c[i], c[i + 1]));
+  return d;
+}
+
+Curve RandomCurve(std::mt19937& g, int kind) {
+  std::uniform_real_distribution<double> u(-10, 10), r(0.5, 5), a(0, 360);
+  switch (kind) {
+    case 0:
+      return Seg(u(g), u(g), u(g), u(g));
+    case 1:
+      return Circ(u(g), u(g), r(g));
+    case 2:
+      return ArcOf(u(g), u(g), r(g), a(g), a(g), g() % 2 ? 1 : -1);
+    case 3: {
+      std::vector<Pt> pts;
+      for (int j = 2 + static_cast<int>(g() % 4); j > 0; --j) pts.push_back({u(g), u(g)});
+      return Poly(pts, g() % 2);
+    }
+    default: {
+      std::vector<Pt> pts;
+      for (int j = 2 + static_cast<int>(g() % 3); j > 0; --j) pts.push_back({u(g), u(g)});
+      return Bez(pts);
+    }
+  }
+}
+
+TEST(ClearRegion, RandomObjectsAgainstCirclesAndPolygons) {
+  for (int seed = 0; seed < 30; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> u(-10, 10), r(0.5, 5), a(0, 360);
+    // The region: circles and convex polygons (closed polylines or chained segments), some
+    // drawn twice. Inside means inside any of them.
+    std::vector<Curve> region;
+    std::vector<std::pair<Pt, double>> discs;
+    std::vector<std::vector<Pt>> polygons;
+    for (int i = static_cast<int>(g() % 3); i > 0; --i) {
+      region.push_back(Circ(u(g), u(g), r(g)));
+      discs.push_back({region.back().c, region.back().r});
+    }
+    for (int i = 1 + static_cast<int>(g() % 2); i > 0; --i) {
+      const Pt c{u(g), u(g)};
+      const double rad = r(g), a0 = a(g);
+      const int k = 3 + static_cast<int>(g() % 5);
+      std::vector<Pt> q;
+      for (int j = 0; j < k; ++j)
+        q.push_back({c.x + rad * std::cos((a0 + 360.0 * j / k) * M_PI / 180),
+                     c.y + rad * std::sin((a0 + 360.0 * j / k) * M_PI / 180)});
+      polygons.push_back(q);
+      if (g() % 2) {
+        region.push_back(Poly(q, true));
+      } else {
+        for (int j = 0; j < k; ++j)
+          region.push_back(Seg(q[j].x, q[j].y, q[(j + 1) % k].x, q[(j + 1) % k].y));
+      }
+    }
+    for (size_t i = 0, n = region.size(); i < n; ++i)
+      if (g() % 3 == 0) region.push_back(region[i]);
+    const auto inside = [&](Pt p) {
+      for (const auto& [c, rad] : discs)
+        if (std::hypot(p.x - c.x, p.y - c.y) < rad) return true;
+      for (const auto& q : polygons) {
+        bool in = true;
+        for (size_t i = 0; i < q.size() && in; ++i) {
+          const Pt s = q[i], e = q[(i + 1) % q.size()];
+          in = (e.x - s.x) * (p.y - s.y) - (e.y - s.y) * (p.x - s.x) >= 0;
+        }
+        if (in) return true;
+      }
+      return false;
+    };
+    const auto fromBoundary = [&](Pt p) {
+      double d = 1e18;
+      for (const auto& [c, rad] : discs)
+        d = std::min(d, std::fabs(std::hypot(p.x - c.x, p.y - c.y) - rad));
+      for (const auto& q : polygons)
+        for (size_t i = 0; i < q.size(); ++i)
+          d = std::min(d, SegDist(p, q[i], q[(i + 1) % q.size()]));
+      return d;
+    };
+
+    std::vector<Curve> objects;
+    for (int i = 0; i < 20; ++i) objects.push_back(RandomCurve(g, i % 5));
+    const size_t own = objects.size();
+    objects.insert(objects.end(), region.begin(), region.end());
+
+    for (const ClearMode mode : {ClearMode::Inside, ClearMode::Outside}) {
+      const bool keepInside = mode == ClearMode::Outside;
+      const auto res = ClearRegion(objects, region, mode);
+      ASSERT_FALSE(res.regionEmpty);
+      // The region's own curves lie on its boundary or inside it.
+      for (size_t i = own; i < objects.size(); ++i)
+        EXPECT_EQ(res.objects[i].fate, keepInside ? CutFate::Unchanged : CutFate::Deleted)
+            << "region curve " << i - own;
+      for (size_t i = 0; i < own; ++i) {
+        const CutObject& cut = res.objects[i];
+        const std::vector<Curve> kept =
+            cut.fate == CutFate::Unchanged ? std::vector<Curve>{objects[i]} : cut.pieces;
+        std::vector<std::vector<Pt>> keptPts;
+        for (const Curve& k : kept) keptPts.push_back(geom::Tessellate(k, 1e-6));
+        // What is kept lies on the kept side...
+        for (const auto& pts : keptPts)
+          for (size_t k = 0; k < pts.size(); k += std::max<size_t>(1, pts.size() / 8))
+            if (fromBoundary(pts[k]) > 1e-4) {
+              EXPECT_EQ(inside(pts[k]), keepInside) << "object " << i;
+            }
+        // ...and all of the original that lies on the kept side is kept.
+        const auto orig = geom::Tessellate(objects[i], 1e-6);
+        const double near = objects[i].kind == CurveKind::Bezier ? 1e-3 : 1e-5;
+        for (size_t k = 0; k < orig.size(); k += std::max<size_t>(1, orig.size() / 8))
+          if (fromBoundary(orig[k]) > 1e-3 && inside(orig[k]) == keepInside) {
+            EXPECT_LT(ChainDist(keptPts, orig[k]), near) << "object " << i;
+          }
+      }
+    }
+  }
+}
+
+// Circles and closed polygons only: their arrangement has no dangling pieces, so no curve may
+// enter the face that is found.
+TEST(EncloseContours, RandomArrangementsOfClosedCurves) {
+  for (int seed = 0; seed < 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 g(seed);
+    std::uniform_real_distribution<double> u(-10, 10);
+    std::vector<Curve> curves;
+    for (int i = 3 + seed % 6; i > 0; --i) {
+      Curve c = RandomCurve(g, g() % 2 ? 1 : 3);
+      if (c.kind == CurveKind::Polyline) {
+        c.closed = true;
+        if (c.pts.size() < 3) c.pts.push_back({u(g), u(g)});
+      }
+      curves.push_back(c);
+    }
+    for (size_t i = 0, n = curves.size(); i < n; ++i)
+      if (g() % 4 == 0) curves.push_back(curves[i]);  // drawn twice
+    std::vector<std::vector<Pt>> drawn;
+    for (const Curve& c : curves) drawn.push_back(geom::Tessellate(c, 1e-6));
+    for (int t = 0; t < 10; ++t) {
+      const Pt p{u(g), u(g)};
+      const auto loops = MakeEncloseContours(curves, p);
+      if (loops.empty()) continue;
+      std::vector<std::vector<Pt>> chords;
+      for (const Loop& l : loops) {
+        EXPECT_TRUE(ClosesHeadToTail(l));
+        EXPECT_EQ(LoopArea(l) < 0, l.hole);
+        for (const Curve& c : l.pieces) chords.push_back(geom::Tessellate(c, 1e-6));
+      }
+      EXPECT_EQ(Winding(chords, p), 1);
+      // The loops run along the curves, and no curve enters the face.
+      for (const auto& pts : chords)
+        for (size_t k = 0; k < pts.size(); k += std::max<size_t>(1, pts.size() / 2))
+          EXPECT_LT(ChainDist(drawn, pts[k]), 2e-6);
+      for (const auto& pts : drawn)
+        for (size_t k = 0; k < pts.size(); k += std::max<size_t>(1, pts.size() / 16))
+          if (ChainDist(chords, pts[k]) > 1e-4) {
+            EXPECT_NE(Winding(chords, pts[k]), 1) << pts[k].x << " " << pts[k].y;
+          }
+      const auto lines = HatchLines(loops, 37, 0.4, p);
+      ASSERT_TRUE(lines.has_value());
+      for (const Curve& l : *lines)
+        EXPECT_EQ(Winding(chords, {(l.p0.x + l.p1.x) / 2, (l.p0.y + l.p1.y) / 2}), 1);
+    }
+  }
 }
 
 }  // namespace
