@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct OuterCase {
   double outline;
   std::vector<double> detail;
 };
+void PrintTo(const OuterCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConeOutTest : public testing::TestWithParam<OuterCase> {
  protected:
@@ -128,6 +132,9 @@ struct BoreCase {
   double outline;
   std::vector<double> detail;
 };
+void PrintTo(const BoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConeIntTest : public testing::TestWithParam<BoreCase> {
  protected:
@@ -176,6 +183,9 @@ struct NeighbourCase {
   double junction;   // the sphere's junction word at the cone
   std::vector<double> radii;
 };
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ConeNeighbourTest : public testing::TestWithParam<NeighbourCase> {
  protected:
