@@ -1,6 +1,7 @@
 // Finding the earlier results of a shaft: the named groups first, then the macros that carry
 // the result attribute in every view; each one is deleted (its emptied sheet view with it) and
 // its place remembered.
+#include <limits>
 #include <vector>
 
 #include "core/placement_parts.h"
@@ -30,6 +31,17 @@ FoundPlace ViewOrigin(ViewRef view) {
   return {true, block.x, block.y, /*inOwnView=*/1};
 }
 
+// A sheet view left with nothing a person sees: no object at all, or only the closed contours
+// that hatches were bounded by (the host keeps them as objects of the view, never drawn; a
+// re-hatch leaves the old ones behind in no group, so they cannot be found from the result).
+bool ViewIsEmptied(ViewRef view) {
+  const int32_t count = GetViewObjCount(view);
+  if (count == 0) return true;
+  if (count > std::numeric_limits<uint16_t>::max()) return false;
+  TTrelvoObjResearcher contours;
+  return contours.Collect(objtype::kContour, static_cast<uint16_t>(count), view) == count;
+}
+
 // Deletes the named group of an earlier result and tells where it stood: a result in a view of
 // its own by that view's origin (the view goes too when nothing else is left in it), one in the
 // shaft's view by the centre of its axis line.
@@ -41,7 +53,7 @@ FoundPlace RemoveNamedResult(GroupRef group, ViewNumber main) {
     const ViewRef view = OpenView(vn);
     place = ViewOrigin(view);
     DeleteObj(group);
-    if (GetViewObjCount(view) == 0) DeleteObj(view);
+    if (view != 0 && ViewIsEmptied(view)) DeleteObj(view);
     // The next result's axis line is read in the shaft's view again.
     OpenView(main);
   } else {
@@ -59,7 +71,7 @@ FoundPlace RemoveMacroResult(HostRef macro, ViewRef view, ViewNumber vn, ViewNum
     OpenView(main);
     place = ViewOrigin(view);
     DeleteObj(macro);
-    if (GetViewObjCount(view) == 0) DeleteObj(view);
+    if (view != 0 && ViewIsEmptied(view)) DeleteObj(view);
   } else {
     double x = 0.0, y = 0.0;
     if (placement::AxisLineCentre(macro, x, y)) place = {true, x, y, /*inOwnView=*/0};

@@ -101,6 +101,9 @@ struct ModeCase {
   const char* name;
   bool macros;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SecondSectionRun : public PlacementTest, public testing::WithParamInterface<ModeCase> {
  protected:
@@ -173,13 +176,19 @@ struct OwnViewCase {
   const char* name;
   bool userText;  // the user wrote into the section's view: it must survive
 };
+void PrintTo(const OwnViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OwnViewRun : public PlacementTest, public testing::WithParamInterface<OwnViewCase> {};
 
 TEST_P(OwnViewRun, AResultInItsOwnViewGoesWithTheViewItEmpties) {
-  Settings({"CreateNewView=1", "VarPositionSection=1"});
+  // Hatched, with a bore: the re-hatch leaves the hatch's first boundary in the view.
+  Settings(
+      {"CreateNewView=1", "VarPositionSection=1", "Hatch=1", "Hatch_Angle=45", "Hatch_Step=3"});
   AddCut(30, "A");
   TwoStepShaft shaft;
+  shaft.AddInner({ElementSpec(1, 0, 60, Words({0, 20}))});
   RunSections(shaft);
   ASSERT_EQ(host::Views().size(), 2u);
   const host::ViewRef first = host::Views()[1];
@@ -200,7 +209,12 @@ TEST_P(OwnViewRun, AResultInItsOwnViewGoesWithTheViewItEmpties) {
   EXPECT_NEAR(fresh.y, moved.y, kTol);
   EXPECT_EQ(host::GetViewNumber(host::GetGroup("5_0")), host::GetViewNumber(views.back()));
   if (GetParam().userText) {
-    EXPECT_EQ(host::ObjectsInView(host::GetViewNumber(first)).size(), 1u);
+    // The user's text stays; of the section nothing a person sees.
+    const host::ViewNumber n = host::GetViewNumber(first);
+    EXPECT_EQ(host::ObjectsInView(n, host::objtype::kText).size(), 1u);
+    for (const int32_t type : {host::objtype::kCircle, host::objtype::kSegment,
+                               host::objtype::kHatch, host::objtype::kParagraph})
+      EXPECT_THAT(host::ObjectsInView(n, type), IsEmpty()) << type;
   }
 }
 
@@ -216,6 +230,9 @@ struct EndViewCase {
   const char* groupName;  // group mode
   int32_t value;          // macro mode: Id - 1 left, Id - 2 right
 };
+void PrintTo(const EndViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class SecondEndViewRun : public PlacementTest, public testing::WithParamInterface<EndViewCase> {
  protected:
