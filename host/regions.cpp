@@ -1256,7 +1256,9 @@ class Cutter {
         edges_.push_back(static_cast<size_t>(e));
       });
     const double dom = Domain(obj);
-    // Far from every edge: wholly inside or wholly outside.
+    // Most objects are tested whole: with no edge of the region within the band (farther than
+    // the chords stray from the arcs) the object lies wholly on one side, and one point of it
+    // in the prepared region decides.
     if (near_.empty()) return Whole(region_.Contains(CurvePoint(obj, dom / 2)));
     std::sort(edges_.begin(), edges_.end());
     edges_.erase(std::unique(edges_.begin(), edges_.end()), edges_.end());
