@@ -2,6 +2,8 @@
 // calculation lines, and the hatches of the external and the internal gear.
 #include "sections/gear.h"
 
+#include <vector>
+
 #include "gears/gear_outline.h"
 
 namespace sections {
@@ -15,6 +17,28 @@ constexpr double kIncHatchOffset = 0.01;
 constexpr int kWordD = 1;
 constexpr int kWordGearNo = 12;
 constexpr int kWordPairFile = 13;
+
+// The gear outline's group holds the reference circle (axis-line style) beside the tooth curves.
+// Were it in the cut's contour group it would split the material into the faces inside and
+// outside it, and the hatch would stop at the reference circle (an external gear's tooth tips,
+// nearly all of an internal gear's ring). So the circle joins the own group, where it is drawn
+// and moves with the section, and the outline group keeps only the tooth curves.
+GroupRef TakeOutReferenceCircle(GroupRef outline, GroupRef ownGroup) {
+  std::vector<HostRef> members;
+  const host::IteratorRef it = host::CreateIterator(host::objtype::kAny, outline);
+  for (HostRef m = host::MoveIterator(it, "F"); m != 0; m = host::MoveIterator(it, "N"))
+    members.push_back(m);
+  host::DeleteIterator(it);
+  host::ClearGroup(outline);
+  for (HostRef m : members) {
+    host::CurveStyleBlock style{};
+    const bool referenceCircle =
+        host::GetObjParam(m, &style, sizeof style, host::kParamRecord) == host::objtype::kCircle &&
+        style.style == host::linestyle::kAxis;
+    host::AddObjGroup(referenceCircle ? ownGroup : outline, m);
+  }
+  return outline;
+}
 
 }  // namespace
 
@@ -41,7 +65,9 @@ void TGearExcSection::Compute() {
 HostRef TGearExcSection::DrawOutline() {
   // Word 13 picks the pair's file each time it is needed; any value but 0 is the internal pair.
   const int32_t pairFile = Real(kWordPairFile) == 0.0 ? 0 : 1;
-  return gears::DrawExternalGearElement(Element->CalcLines, TreeIndex, GearNo, pairFile, Config);
+  return TakeOutReferenceCircle(
+      gears::DrawExternalGearElement(Element->CalcLines, TreeIndex, GearNo, pairFile, Config),
+      OwnGroup);
 }
 
 void TGearExcSection::DrawHatch() {
@@ -69,7 +95,8 @@ void TGearIncSection::Compute() {
 }
 
 HostRef TGearIncSection::DrawOutline() {
-  return gears::DrawInternalGearElement(Element->CalcLines, TreeIndex, GearNo, Config);
+  return TakeOutReferenceCircle(
+      gears::DrawInternalGearElement(Element->CalcLines, TreeIndex, GearNo, Config), OwnGroup);
 }
 
 void TGearIncSection::DrawHatch() {

@@ -1,5 +1,6 @@
 // Gear sections: the external gear (outer kind 3) and the internal gear (inner kind 13), whose
-// outlines are the tooth outlines built from the element's calculation data.
+// outlines are the tooth outlines built from the element's calculation data. The reference
+// circle joins the section but not its contour group, so that it divides no hatched region.
 #pragma once
 
 #include <cstdint>
