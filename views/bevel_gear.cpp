@@ -2,6 +2,8 @@
 // the axis, y the distance from it) and the figure of tip circle and detail circles.
 #include "views/bevel_gear.h"
 
+#include <cmath>
+
 #include "host/geometry.h"
 
 namespace views {
@@ -54,8 +56,9 @@ TConeDetailRadii ConeDetailRadii(const TConeGearData& data, uint8_t side) {
   const int pick = caseA ? 1 : 0;
   const Point p0{xs[pick], ys[pick]};
 
+  // Extreme data can overflow the construction: such a radius draws no circle.
   const auto add = [&out](std::optional<double> r) {
-    if (r) out.r[out.count++] = *r;
+    if (r && std::isfinite(*r)) out.r[out.count++] = *r;
   };
   switch (*cone) {
     case ConeCase::A:
