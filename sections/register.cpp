@@ -5,6 +5,7 @@
 #include "core/kinds.h"
 #include "sections/cylinder.h"
 #include "sections/gear.h"
+#include "sections/groove.h"
 #include "sections/worm.h"
 
 namespace sections {
@@ -53,6 +54,27 @@ void RegisterAll() {
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TWormCylWheelSection section(line, config, args.Element, RunningXOf(args),
                                            args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::DitchSimpleOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TDitchSimpleOutSection section(line, config, args.Element, args.Carrier,
+                                             RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::DitchSimpleInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TDitchSimpleIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::DitchOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TDitchOutSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::DitchInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TDitchIntSection section(line, config, args.Element, args.Carrier);
       });
 }
 
