@@ -356,6 +356,31 @@ TEST_F(GearSection, InternalGearInABoreIsHatchedRoundItsTeeth) {
   ExpectCleanEnd();
 }
 
+TEST_F(GearSection, InItsOwnViewAsAMacroTheSectionHoldsTheWholeGear) {
+  WriteSettings({{"CreateNewView", "1"},
+                 {"UnitElemSectionsToMacro", "1"},
+                 {"Hatch", "1"},
+                 {"Hatch_Step", "1"}});
+  TestShaft shaft(100, {{1, 0, 100, Words({0, 160})}}, {});
+  shaft.AddInner(ElementSpec(13, 20, 80, GearWords(116, 1, 0))
+                     .WithCalcLines(FixtureLines("internal_pair.ini")));
+  CutAt(50);
+  Run(shaft);
+
+  const auto macros = host::Objects(host::objtype::kMacro);
+  ASSERT_EQ(macros.size(), 1u);
+  const auto members = host::MacroMembers(macros[0]);
+  // The cylinder's and the reference circle, every tooth, and the one hatch of the cut.
+  EXPECT_EQ(OfType(members, kCircle).size(), 2u);
+  EXPECT_EQ(OfType(members, kArc).size(), 120u);
+  EXPECT_EQ(OfType(members, kBezier).size(), 240u);
+  EXPECT_EQ(OfType(members, kHatch), host::Objects(kHatch));
+  const auto views = host::Views();
+  ASSERT_EQ(views.size(), 2u);
+  for (HostRef m : members) EXPECT_EQ(host::ViewOf(m), host::GetViewNumber(views[1]));
+  ExpectCleanEnd();
+}
+
 // ---- which file, which gear, which cut ----------------------------------------------------------
 
 struct FileCase {
