@@ -50,6 +50,9 @@ struct KeyCase {
   core::RowChoice choice;
   double T;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RangeRule : public StandardTableTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -156,6 +159,9 @@ struct BuiltCase {
   double number;
   const char* string;
 };
+void PrintTo(const BuiltCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BuiltValues : public ::testing::TestWithParam<BuiltCase> {};
 

@@ -41,6 +41,9 @@ struct ConeCaseRow {
   double outline;               // radius of the tip circle, Dae/2
   std::vector<double> details;  // radii of the detail circles, ascending
 };
+void PrintTo(const ConeCaseRow& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BevelGearTest : public ToothedViewTest, public testing::WithParamInterface<ConeCaseRow> {};
 
@@ -124,6 +127,9 @@ struct EntryRow {
   std::vector<std::string> lines;
   std::vector<double> radii;  // of the view, ascending
 };
+void PrintTo(const EntryRow& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class BevelGearEntryTest : public ToothedViewTest, public testing::WithParamInterface<EntryRow> {};
 

@@ -113,6 +113,9 @@ struct ModeCase {
   int references;  // reference circles
   int thin;        // thin curves (the fragment's break line)
 };
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearModeTest : public GearViewTest, public testing::WithParamInterface<ModeCase> {};
 
@@ -195,6 +198,9 @@ struct FileCase {
   uint8_t skip;             // SkipFlag on entry
   bool external, internal;  // the files written
 };
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearFileTest : public GearViewTest, public testing::WithParamInterface<FileCase> {};
 
@@ -247,6 +253,9 @@ struct HiddenCase {
   bool gearWhole;      // every tip and root arc and the reference circle left
   int tipArcs;         // otherwise the tip arcs left
 };
+void PrintTo(const HiddenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearHiddenTest : public GearViewTest, public testing::WithParamInterface<HiddenCase> {};
 
@@ -299,6 +308,9 @@ struct BoreCase {
   double bore;   // diameter of the farther bore
   bool visible;  // its circle left whole
 };
+void PrintTo(const BoreCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class InternalGearBoreTest : public GearViewTest, public testing::WithParamInterface<BoreCase> {};
 
@@ -366,6 +378,9 @@ struct NoGearCase {
   bool withData;
   int32_t gearNo;
 };
+void PrintTo(const NoGearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearMissingDataTest : public GearViewTest, public testing::WithParamInterface<NoGearCase> {};
 

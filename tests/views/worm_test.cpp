@@ -46,6 +46,9 @@ struct WormRow {
   double diameter;                       // kept for the view
   std::vector<ExpectedCircle> expected;  // ascending radii
 };
+void PrintTo(const WormRow& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WormViewTest : public ToothedViewTest, public testing::WithParamInterface<WormRow> {};
 
@@ -141,6 +144,9 @@ struct EntryRow {
   ViewSide side;
   std::vector<double> radii;  // of the view, ascending
 };
+void PrintTo(const EntryRow& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WormEntryTest : public ToothedViewTest, public testing::WithParamInterface<EntryRow> {};
 
