@@ -2,6 +2,10 @@
 
 function(shaft_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # GCC 12 at -O3 reports impossible overlaps in std::string's operator+ (its bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # shaft_module(<target> DEPS <libs...>): a static library of every .cpp in the calling folder.
