@@ -29,6 +29,9 @@ struct GrooveCase {
   double cut;
   double expected;  // drawn diameter; 40 where the carrier draws its plain section
 };
+void PrintTo(const GrooveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Runs of a groove on a carrier, and what a section group holds.
 class GrooveRun : public SectionRun {
@@ -210,6 +213,9 @@ struct RingCase {
   double cut;
   double expected;
 };
+void PrintTo(const RingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RingGrooveZones : public RingGroove, public ::testing::WithParamInterface<RingCase> {};
 
