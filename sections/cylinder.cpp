@@ -94,7 +94,6 @@ void TCylinderOutSection::Compute() {
 int TCylinderOutSection::ComputeSphereFillet() {
   int result = 0;
   const double x1 = Element->X1, x2 = Element->X2, cut = Line.CutX;
-  const double surface = W.D / 2;
   if (PrevNeighbour != nullptr) {
     const TParamValues s =
         core::ParseParamText(PrevNeighbour->ParamText, core::kNeighbourParamLimit);
@@ -102,12 +101,8 @@ int TCylinderOutSection::ComputeSphereFillet() {
       const double dsph = s[0].AsReal();
       const double xc = x1 - dsph / 2 + s[2].AsReal();
       const double r = s[6].AsReal();
-      // Only fillets outside the cylinder count; of those the one nearest to it, the rightmost.
-      const host::CouplingResult* best = nullptr;
-      const auto solutions = CouplingsLineCircle(xc, 0, dsph / 2, 0, surface, 0, r);
-      for (const host::CouplingResult& c : solutions)
-        if (c.cy > surface && (best == nullptr || c.cx > best->cx)) best = &c;
-      if (best != nullptr && x1 < cut && cut < best->x1) {
+      const auto best = CylinderSphereFillet(xc, dsph, W.D, r, /*sphereFirst=*/true);
+      if (best && x1 < cut && cut < best->x1) {
         if (const auto d = FilletDiameterAt(*best, r, cut)) {
           drawnDiameter_ = *d;
           result = 1;
@@ -122,12 +117,8 @@ int TCylinderOutSection::ComputeSphereFillet() {
       const double dsph = s[0].AsReal();
       const double xc = x2 + dsph / 2 - s[3].AsReal();
       const double r = s[4].AsReal();
-      // Outside the cylinder and nearest to it: the leftmost.
-      const host::CouplingResult* best = nullptr;
-      const auto solutions = CouplingsLineCircle(xc, 0, dsph / 2, 0, surface, 0, r);
-      for (const host::CouplingResult& c : solutions)
-        if (c.cy > surface && (best == nullptr || c.cx < best->cx)) best = &c;
-      if (best != nullptr && best->x1 < cut && cut <= x2) {
+      const auto best = CylinderSphereFillet(xc, dsph, W.D, r, /*sphereFirst=*/false);
+      if (best && best->x1 < cut && cut <= x2) {
         if (const auto d = FilletDiameterAt(*best, r, cut)) {
           drawnDiameter_ = *d;
           result = 1;

@@ -39,4 +39,16 @@ std::optional<double> FilletDiameterAt(const host::CouplingResult& fillet, doubl
   return std::fabs(2 * ys[1]);
 }
 
+std::optional<host::CouplingResult> CylinderSphereFillet(double xc, double dsph, double D, double r,
+                                                         bool sphereFirst) {
+  const double surface = D / 2;
+  std::optional<host::CouplingResult> best;
+  for (const host::CouplingResult& c : CouplingsLineCircle(xc, 0, dsph / 2, 0, surface, 0, r)) {
+    if (!(c.cy > surface)) continue;
+    // Strictly nearer replaces, so that of equal ones the host's first stands.
+    if (!best || (sphereFirst ? c.cx > best->cx : c.cx < best->cx)) best = c;
+  }
+  return best;
+}
+
 }  // namespace sections

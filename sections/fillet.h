@@ -22,4 +22,13 @@ std::vector<host::CouplingResult> CouplingsCircleCircle(double x1, double y1, do
 // nearer the axis. None when the line meets the circle in fewer than two points.
 std::optional<double> FilletDiameterAt(const host::CouplingResult& fillet, double r, double cutX);
 
+// The fillet of radius r that blends a sphere (centre xc on the axis, diameter dsph) into the
+// surface y = D/2 of a cylinder. The cylinder and the sphere both choose it this way, so that
+// each follows the same circle up to their common X: of the host's fillets outside the cylinder
+// (centre above D/2) the one nearest to it, the rightmost when the sphere comes first and the
+// leftmost when the cylinder does. None when no fillet lies outside the cylinder. Contact 1
+// lies on the cylinder's surface, contact 2 on the sphere.
+std::optional<host::CouplingResult> CylinderSphereFillet(double xc, double dsph, double D, double r,
+                                                         bool sphereFirst);
+
 }  // namespace sections
