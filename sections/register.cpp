@@ -3,9 +3,11 @@
 #include "sections/register.h"
 
 #include "core/kinds.h"
+#include "sections/cone.h"
 #include "sections/cylinder.h"
 #include "sections/gear.h"
 #include "sections/groove.h"
+#include "sections/sphere.h"
 #include "sections/worm.h"
 
 namespace sections {
@@ -33,6 +35,23 @@ void RegisterAll() {
       SectionClass::CylinderInt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TCylinderIntSection section(line, config, args.Element);
+      });
+  core::RegisterSectionClass(
+      SectionClass::ConeOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TConeOutSection section(line, config, args.Element, args.PrevNeighbour,
+                                      args.NextNeighbour, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ConeInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TConeIntSection section(line, config, args.Element);
+      });
+  core::RegisterSectionClass(
+      SectionClass::SpheraOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TSpheraOutSection section(line, config, args.Element, args.PrevNeighbour,
+                                        args.NextNeighbour, RunningXOf(args));
       });
   core::RegisterSectionClass(
       SectionClass::GearExc,
