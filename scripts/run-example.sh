@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Builds shaftdraw and draws the example shaft's sections and end views into out/example.png.
+# Builds shaftdraw and draws the example shaft's sections and both end views into a copy of the
+# example drawing, placing each result at a picked point; writes out/example.png and .svg.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
-mkdir -p "$root/out"
-if [ -x "$build/app/shaftdraw" ] && [ -f "$root/examples/shaft.json" ]; then
-  drawing="$root/out/example-drawing.json"
-  cp "$root/examples/drawing.json" "$drawing"
-  for job in sections left right; do
-    "$build/app/shaftdraw" "$job" --shaft "$root/examples/shaft.json" --drawing "$drawing" \
-      --settings "$root/examples/Shaft.Ini" --png "$root/out/example.png" --svg "$root/out/example.svg"
-  done
-  echo "wrote $root/out/example.png"
-else
-  echo "shaftdraw is not built yet; running the tests instead" >&2
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-fi
+shaftdraw="$build/app/shaftdraw"
+examples="$root/examples"
+out="$root/out"
+mkdir -p "$out"
+drawing="$out/example-drawing.json"
+cp "$examples/drawing.json" "$drawing"
+run() {
+  "$shaftdraw" "$1" --shaft "$examples/shaft.json" --drawing "$drawing" \
+    --settings "$examples/Shaft.Ini" "${@:2}"
+}
+# Sheet points: the sections in a row below the shaft, the left view beyond its right end and
+# the right view before its left end, as a person would place them.
+run sections --pick 60,10 140,10 220,10
+run left --pick 320,120
+run right --pick=-50,120 --png "$out/example.png" --svg "$out/example.svg"
+echo "wrote $out/example.png, $out/example.svg and the drawing $drawing"
