@@ -66,7 +66,8 @@ void RunJob(Job job, const ShaftFile& shaft, const Answers& answers) {
   if (answers.windows) {
     if (!platform::widgets::SelectFrontEnd("fltk"))
       throw std::runtime_error("this shaftdraw was built without the window front end (FLTK)");
-    if (std::getenv("DISPLAY") == nullptr)
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
       throw std::runtime_error("--gui needs a display (DISPLAY is not set)");
   } else {
     std::string script;

@@ -196,6 +196,17 @@ TEST_F(ShaftdrawTest, WithoutPicksEveryResultStaysWhereItWasDrawn) {
     EXPECT_GT(AxisCentre(host::GetGroup(name)).x, 240);
 }
 
+TEST_F(ShaftdrawTest, ScaleAnswersGoToTheDialogsInTurn) {
+  std::ofstream(Path("views.ini")) << "[Config_GenerateSection]\nCreateNewView=1\n"
+                                      "OtherMashtView=1\nVarPositionSection=1\n";
+  // Three section lines, two answers: the third dialog is cancelled and keeps 1:1.
+  ASSERT_EQ(Job("sections", {"--scale", "1:2", "2.5:1"}, "views.ini").code, 0);
+  Reload();
+  std::vector<double> scales;
+  for (const host::ViewRef view : host::Views()) scales.push_back(host::ViewInfo(view).scale);
+  EXPECT_THAT(scales, testing::ElementsAre(1.0, 0.5, 2.5, 1.0));
+}
+
 struct BadInput {
   const char* name;
   const char* file;               // written into the test's folder before the run
