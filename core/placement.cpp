@@ -1,5 +1,7 @@
 // Shared pieces of the earlier-result search and the placement: attribute values, axis-line
 // centres, prompts, the shaft's system and the cursor input with its phantom.
+#include <cmath>
+
 #include "core/placement_parts.h"
 #include "core/trelvo_researcher.h"
 #include "core/utf8.h"
@@ -14,6 +16,9 @@ constexpr int32_t kAttrKey1 = 1;
 constexpr int32_t kAttrKey2 = 10;
 constexpr int32_t kAttrKey3 = 100;
 constexpr int32_t kAttrKey4 = 0;
+
+// How far from vertical an axis line may be read back, per unit of its length.
+constexpr double kVerticalSlack = 1e-9;
 
 }  // namespace
 
@@ -40,8 +45,11 @@ bool AxisLineCentre(HostRef parent, double& x, double& y) {
     host::SegmentBlock block{};
     if (host::GetObjParam(segments.Item(k), &block, sizeof block, host::kParamRecord) == 0)
       continue;
-    // Exactly vertical: the axis line of a section or end view, never a slanted outline.
-    if (block.style == host::linestyle::kAxis && block.x1 == block.x2) {
+    // Vertical: the axis line of a section or end view, never the horizontal one or a slanted
+    // outline. Read back through a turned shaft's system the two x differ in their last bits,
+    // so they count as equal within a billionth of the line's length.
+    const double slack = kVerticalSlack * std::abs(block.y2 - block.y1);
+    if (block.style == host::linestyle::kAxis && std::abs(block.x1 - block.x2) <= slack) {
       x = block.x1;
       y = block.y2 - (block.y2 - block.y1) / 2;
       return true;

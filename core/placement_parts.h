@@ -28,7 +28,8 @@ struct ViewPoint {
 bool ResultAttrValue(HostRef object, int32_t& value);
 
 // The centre (x1, y2 - (y2 - y1) / 2) of the first axis line among the segments of a group or
-// macro: style 3 with x1 exactly equal to x2. Read in the current local system.
+// macro: style 3 with x1 equal to x2 (within the rounding of a turned system). Read in the
+// current local system.
 bool AxisLineCentre(HostRef parent, double& x, double& y);
 
 // The text cut to kMaxPromptCharacters characters (code points, never inside one).

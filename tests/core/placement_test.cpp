@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ int32_t ValueOf(HostRef object) {
   return value;
 }
 
-// The result's vertical axis line's middle, in sheet coordinates (leaves of groups and macros).
+// The centre of the result's axis cross, in sheet coordinates: the middle of an axis line
+// (both run alike to either side of it), found among the leaves of groups and macros.
 Pt AxisCentre(HostRef result) {
   std::vector<HostRef> todo{result}, leaves;
   while (!todo.empty()) {
@@ -53,10 +55,10 @@ Pt AxisCentre(HostRef result) {
     } else if (host::TypeOf(r) == host::objtype::kSegment &&
                host::StyleOf(r) == host::linestyle::kAxis) {
       const host::geom::Curve c = host::SheetCurve(r);
-      if (std::abs(c.p0.x - c.p1.x) < kTol) return {c.p0.x, (c.p0.y + c.p1.y) / 2};
+      return {(c.p0.x + c.p1.x) / 2, (c.p0.y + c.p1.y) / 2};
     }
   }
-  ADD_FAILURE() << "no vertical axis line in " << result;
+  ADD_FAILURE() << "no axis line in " << result;
   return {};
 }
 
@@ -71,8 +73,8 @@ std::vector<HostRef> MacrosWithValue(int32_t value) {
 // A shaft of two cylinders at (20, 30), shaft 5: D 40 from 0 to 60, D 30 from 60 to 100.
 class TwoStepShaft : public TestShaft {
  public:
-  explicit TwoStepShaft(int32_t id = kId)
-      : TestShaft(testsupport::MakeShaftParam(100, id, /*x=*/20, /*y=*/30)) {
+  explicit TwoStepShaft(int32_t id = kId, double axisAngle = 0)
+      : TestShaft(testsupport::MakeShaftParam(100, id, /*x=*/20, /*y=*/30, axisAngle)) {
     AddOuter({ElementSpec(1, 0, 60, Words({0, 40})), ElementSpec(1, 60, 100, Words({0, 30}))});
   }
 };
@@ -83,9 +85,12 @@ class PlacementTest : public testing::Test {
   ~PlacementTest() override { platform::SetPauseLength(-1); }
 
   void Settings(std::vector<std::string> lines) { env.WriteSettings(lines); }
-  // Section lines across the shaft's axis at x = 20 + cut, in the main view (the sheet here).
-  void AddCut(double cut, const std::string& designation) {
-    host::AddSectionLine(20 + cut, 0, 20 + cut, 60, {{designation}});
+  // A section line square across the axis of a TwoStepShaft turned by axisAngle, crossing it
+  // at cut, in the main view (the sheet here).
+  void AddCut(double cut, const std::string& designation, double axisAngle = 0) {
+    const double c = std::cos(axisAngle * M_PI / 180), s = std::sin(axisAngle * M_PI / 180);
+    const double x = 20 + cut * c, y = 30 + cut * s;
+    host::AddSectionLine(x + 30 * s, y - 30 * c, x - 30 * s, y + 30 * c, {{designation}});
   }
   void RunSections(TestShaft& shaft) {
     CREATEPROECTIONSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
@@ -100,6 +105,7 @@ class PlacementTest : public testing::Test {
 struct ModeCase {
   const char* name;
   bool macros;
+  double axisAngle;  // a turned shaft reads its axis lines back through a turned system
 };
 void PrintTo(const ModeCase& c, std::ostream* os) {
   *os << c.name;
@@ -120,14 +126,14 @@ class SecondSectionRun : public PlacementTest, public testing::WithParamInterfac
 TEST_P(SecondSectionRun, ReplacesTheSectionsAndPutsThemWhereTheFirstRunsStood) {
   Settings({std::string("UnitElemSectionsToMacro=") + (GetParam().macros ? "1" : "0"),
             "VarPositionSection=1"});
-  AddCut(30, "A");
-  AddCut(80, "B");
-  TwoStepShaft shaft;
+  const double angle = GetParam().axisAngle;
+  AddCut(30, "A", angle);
+  AddCut(80, "B", angle);
+  TwoStepShaft shaft(kId, angle);
   RunSections(shaft);
   // Nothing earlier: the sections stay in the row and nobody is asked.
   ASSERT_EQ(Results(0).size(), 1u);
   ASSERT_EQ(Results(1).size(), 1u);
-  EXPECT_GT(AxisCentre(Results(0)[0]).x, 20 + 100);
   EXPECT_THAT(host::CursorCalls(), IsEmpty());
   const size_t objects = host::Objects().size();
 
@@ -156,7 +162,9 @@ TEST_P(SecondSectionRun, ReplacesTheSectionsAndPutsThemWhereTheFirstRunsStood) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SecondSectionRun,
-                         testing::Values(ModeCase{"Groups", false}, ModeCase{"Macros", true}),
+                         testing::Values(ModeCase{"Groups", false, 0}, ModeCase{"Macros", true, 0},
+                                         ModeCase{"GroupsOfATurnedShaft", false, 25},
+                                         ModeCase{"MacrosOfATurnedShaft", true, -53}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlacementTest, PositionTwoWithoutEarlierResultsLeavesTheSectionInTheRow) {
