@@ -168,6 +168,9 @@ struct ModeCase {
   bool referenceCircle;  // style 3, D/2
   bool upperHalfOnly;    // the outline stands above the centre
 };
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearModes : public GearSection, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -390,6 +393,9 @@ struct FileCase {
   const char* file;
   double da;  // tip diameter of the gear the section shows
 };
+void PrintTo(const FileCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearFile : public GearSection, public ::testing::WithParamInterface<FileCase> {};
 
@@ -424,6 +430,9 @@ struct RangeCase {
   double cut;
   bool innerDraws;  // the internal gear (20 to 80) draws into the cylinder's section
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class GearRange : public GearSection, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -468,6 +477,9 @@ struct NoGearCase {
   int gearNo;
   bool newView;
 };
+void PrintTo(const NoGearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class NoGear : public GearSection, public ::testing::WithParamInterface<NoGearCase> {};
 

@@ -89,6 +89,9 @@ struct CircleCase {
   std::vector<std::string> lines;
   double tip, root, pitch;  // diameters
 };
+void PrintTo(const CircleCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WormCircles : public WormSection, public ::testing::WithParamInterface<CircleCase> {};
 
@@ -145,6 +148,9 @@ struct RangeCase {
   double cut;
   bool draws;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class WormRange : public WormSection, public ::testing::WithParamInterface<RangeCase> {};
 
