@@ -17,6 +17,7 @@
 #include "entry/entry_points.h"
 #include "host/document.h"
 #include "platform/pause.h"
+#include "tests/support/field.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
 
@@ -320,9 +321,9 @@ TEST_F(PlacementTest, CursorPutsEachSectionAtItsPointAndACancelLeavesItInTheRow)
   EXPECT_NEAR(calls[1].phantom.x, centre1.x, kTol);
   EXPECT_NEAR(calls[1].phantom.y, centre1.y, kTol);
   EXPECT_GT(centre1.x, 20 + 100);
-  EXPECT_EQ(calls[0].phantom.type, 1);
-  EXPECT_EQ(calls[0].phantom.scale, 1.0);
-  EXPECT_NE(calls[0].phantom.group, 0);
+  EXPECT_EQ(testsupport::Field(calls[0].phantom.type), 1);
+  EXPECT_EQ(testsupport::Field(calls[0].phantom.scale), 1.0);
+  EXPECT_NE(testsupport::Field(calls[0].phantom.group), 0);
   EXPECT_EQ(host::TaskAccess(), 0);
   for (const HostRef object : host::Objects()) EXPECT_FALSE(host::IsHighlighted(object));
   EXPECT_THAT(host::CheckDocument(), IsEmpty());
@@ -340,7 +341,7 @@ TEST_F(PlacementTest, CursorPutsAnEndViewAtItsPoint) {
   // Drawn 0.75 D beyond the shaft's end (left) or before its origin (right).
   EXPECT_NEAR(calls[0].phantom.x, 20 + 100 + 0.75 * 40, kTol);
   EXPECT_NEAR(calls[1].phantom.x, 20 - 0.75 * 40, kTol);
-  EXPECT_EQ(calls[0].phantom.angle, 0.0);
+  EXPECT_EQ(testsupport::Field(calls[0].phantom.angle), 0.0);
   const Pt left = AxisCentre(host::GetGroup("121"));
   const Pt right = AxisCentre(host::GetGroup("122"));
   EXPECT_NEAR(left.x, 400, kTol);
