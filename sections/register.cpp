@@ -8,6 +8,7 @@
 #include "sections/gear.h"
 #include "sections/groove.h"
 #include "sections/sphere.h"
+#include "sections/thread.h"
 #include "sections/worm.h"
 
 namespace sections {
@@ -25,6 +26,50 @@ double& RunningXOf(const SectionElementArgs& args) {
 }  // namespace
 
 void RegisterAll() {
+  core::RegisterSectionClass(
+      SectionClass::ThreadMetrOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadMetrOutSection section(line, config, args.Element, args.Carrier,
+                                            RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadPipeOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadPipeOutSection section(line, config, args.Element, args.Carrier,
+                                            RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadTrapOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadTrapOutSection section(line, config, args.Element, args.Carrier,
+                                            RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadRoundOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadRoundOutSection section(line, config, args.Element, args.Carrier,
+                                             RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadMetrInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadMetrIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadPipeInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadPipeIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadTrapInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadTrapIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::ThreadRoundInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TThreadRoundIntSection section(line, config, args.Element, args.Carrier);
+      });
   core::RegisterSectionClass(
       SectionClass::CylinderOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
