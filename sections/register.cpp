@@ -5,8 +5,11 @@
 #include "core/kinds.h"
 #include "sections/cone.h"
 #include "sections/cylinder.h"
+#include "sections/flat.h"
 #include "sections/gear.h"
 #include "sections/groove.h"
+#include "sections/polygon.h"
+#include "sections/ring_slot.h"
 #include "sections/sphere.h"
 #include "sections/thread.h"
 #include "sections/worm.h"
@@ -139,6 +142,38 @@ void RegisterAll() {
       SectionClass::DitchInt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TDitchIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::SquareOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TSquareOutSection section(line, config, args.Element, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::SquareInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TSquareIntSection section(line, config, args.Element);
+      });
+  core::RegisterSectionClass(
+      SectionClass::HexgranOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const THexgranOutSection section(line, config, args.Element, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::Liska,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TLiskaSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::Ringslot01,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TRingslot01Section section(line, config, args.Element, args.Carrier,
+                                         RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::Ringslot02,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TRingslot02Section section(line, config, args.Element, args.Carrier,
+                                         RunningXOf(args));
       });
 }
 
