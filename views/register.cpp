@@ -5,13 +5,17 @@
 #include "core/kinds.h"
 #include "views/bevel_gear.h"
 #include "views/blind_hole.h"
+#include "views/centre_hole.h"
 #include "views/cone.h"
 #include "views/cylinder.h"
+#include "views/flat.h"
 #include "views/gear.h"
+#include "views/hub_keyway.h"
 #include "views/polygon.h"
 #include "views/pulley.h"
 #include "views/ring_slot.h"
 #include "views/sphere.h"
+#include "views/thread.h"
 #include "views/worm.h"
 
 namespace views {
@@ -32,6 +36,15 @@ core::ViewHandler TreeIndexCreator() {
   return
       [](TViewContext& context, const TGenerateConfig& config, const core::ViewElementArgs& args) {
         View view(context, config, *args.Element, args.TreeIndex);
+      };
+}
+
+// A creator for a feature class whose row takes the element and its carrier element.
+template <class View>
+core::ViewHandler CarrierCreator() {
+  return
+      [](TViewContext& context, const TGenerateConfig& config, const core::ViewElementArgs& args) {
+        View view(context, config, *args.Element, args.Carrier);
       };
 }
 
@@ -61,6 +74,20 @@ void RegisterAll() {
   core::RegisterViewClass(ViewClass::ConeGearSTB, TreeIndexCreator<TConeGearSTBView>());
   core::RegisterViewClass(ViewClass::WormCyl, TreeIndexCreator<TWormCylView>());
   core::RegisterViewClass(ViewClass::WormCylWheel, TreeIndexCreator<TWormCylWheelView>());
+  core::RegisterViewClass(ViewClass::ThreadMetrOut, CarrierCreator<TThreadMetrOutView>());
+  core::RegisterViewClass(ViewClass::ThreadPipeOut, CarrierCreator<TThreadPipeOutView>());
+  core::RegisterViewClass(ViewClass::ThreadTrapOut, CarrierCreator<TThreadTrapOutView>());
+  core::RegisterViewClass(ViewClass::ThreadRoundOut, CarrierCreator<TThreadRoundOutView>());
+  core::RegisterViewClass(ViewClass::ThreadMetrInt, CarrierCreator<TThreadMetrIntView>());
+  core::RegisterViewClass(ViewClass::ThreadPipeInt, CarrierCreator<TThreadPipeIntView>());
+  core::RegisterViewClass(ViewClass::ThreadTrapInt, CarrierCreator<TThreadTrapIntView>());
+  core::RegisterViewClass(ViewClass::ThreadRoundInt, CarrierCreator<TThreadRoundIntView>());
+  core::RegisterViewClass(ViewClass::CentHole, ElementCreator<TCentHoleView>());
+  core::RegisterViewClass(ViewClass::SponInt, CarrierCreator<TSponIntView>());
+  core::RegisterViewClass(ViewClass::Liska, [](TViewContext& context, const TGenerateConfig& config,
+                                               const core::ViewElementArgs& args) {
+    if (args.Node != nullptr) TLiskaView view(context, config, *args.Node, args.Carrier);
+  });
 }
 
 }  // namespace views

@@ -1,0 +1,118 @@
+// The thread views: pitch from the words or the standard table, the minor diameter, the reach
+// rule (end code or full length) and the carrier's figure with the three-quarter arc.
+#include "views/thread.h"
+
+#include "core/standard_table.h"
+
+namespace views {
+
+using namespace host;
+
+namespace {
+
+// Extended-precision constants in the original tables; doubles hold them exactly enough.
+constexpr double kMetricFactor = 0.54126;
+constexpr double kPipeFactor = 0.640327;
+constexpr double kTrapezoidalFactor = 0.5;
+constexpr double kRoundFactor = 0.5;
+
+constexpr int kInward = -1;  // outer threads: the carrier's chamfer narrows the outline
+constexpr int kOutward = 1;  // inner threads: the chamfer widens the hole
+
+// The end codes: the thread runs out at the carrier's start (left) or end (right).
+constexpr int32_t kRunsOutLeft = 2;
+constexpr int32_t kRunsOutRight = 1;
+
+bool PitchFromTable(ThreadProfile profile) {
+  switch (profile) {
+    case ThreadProfile::Metric:
+    case ThreadProfile::Trapezoidal:
+      return false;
+    case ThreadProfile::Pipe:
+    case ThreadProfile::Round:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+double ThreadFactorOf(ThreadProfile profile) {
+  switch (profile) {
+    case ThreadProfile::Metric:
+      return kMetricFactor;
+    case ThreadProfile::Pipe:
+      return kPipeFactor;
+    case ThreadProfile::Trapezoidal:
+      return kTrapezoidalFactor;
+    case ThreadProfile::Round:
+      return kRoundFactor;
+  }
+  return kMetricFactor;
+}
+
+HostRef ThreeQuarterArc(double m) {
+  return ArcByPoint(0, 0, m, /*x1=*/0, /*y1=*/m, /*x2=*/m, /*y2=*/0, /*direction=*/1,
+                    linestyle::kThin);
+}
+
+TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
+                         const TShaftElement& element, const TShaftElement* carrier,
+                         ThreadProfile profile, ViewContour contour)
+    : TViewFrame(context, config, element), Carrier(carrier), Contour(contour) {
+  ParseCarrier(carrier);
+  const bool fromTable = PitchFromTable(profile);
+  Length = Params[0].AsReal();
+  if (!fromTable) Pitch = Params[1].AsReal();
+  EndCode = Params[fromTable ? 1 : 3].AsInteger();
+  CarrierWords = ReadCylinderWords(CarrierParams);
+  NominalDiameter = CarrierWords.D;
+  if (fromTable) ReadStandardTable(profile);
+  MinorDiameter = NominalDiameter - (2 * Pitch) * ThreadFactorOf(profile);
+
+  const bool reaches =
+      (LeftView() ? EndCode == kRunsOutLeft : EndCode == kRunsOutRight) || SpansCarrier();
+  RunReplacingFeature(contour, NominalDiameter, reaches, RightMerge::Plain,
+                      [this] { return DrawEndFigure(); });
+  CopyBack();
+}
+
+void TThreadView::ReadStandardTable(ThreadProfile profile) {
+  core::TStandardLookup lookup;
+  lookup.FileName = std::string(profile == ThreadProfile::Pipe ? core::stdtable::kPipeThreads
+                                                               : core::stdtable::kRoundThreads);
+  const double d = NominalDiameter;
+  lookup.Matches = [d](const core::TTableRow& row) { return core::KeyEquals(row, "D", d); };
+  lookup.Read = [this](const core::TTableRow& row) { Pitch = row.FieldAsFloat("P"); };
+  core::ReadStandardTable(lookup);
+}
+
+// The full-length test: a thread as long as its carrier reaches both ends (exact doubles).
+bool TThreadView::SpansCarrier() const {
+  const double extent = Carrier != nullptr ? Carrier->X2 - Carrier->X1 : 0.0;
+  return extent == Length;
+}
+
+HostRef TThreadView::DrawEndFigure() {
+  MakeDetail();
+  const TCylinderEnd& facing = LeftView() ? CarrierWords.Left : CarrierWords.Right;
+  switch (Contour) {
+    case ViewContour::Outer:
+      // The carrier's edge circle on D, the arc at the root of the thread inside the outline.
+      if (const auto r = EdgeCircleRadius(NominalDiameter, facing, kInward)) {
+        AddDetail(Circle(0, 0, *r, linestyle::kMain));
+      }
+      AddDetail(ThreeQuarterArc(MinorDiameter / 2));
+      return Circle(0, 0, NominalDiameter / 2, linestyle::kMain);
+    case ViewContour::Bore:
+      // The hole is the minor diameter; its chamfer widens it; the arc lies at the nominal D.
+      if (const auto r = EdgeCircleRadius(MinorDiameter, facing, kOutward)) {
+        AddDetail(Circle(0, 0, *r, linestyle::kMain));
+      }
+      AddDetail(ThreeQuarterArc(NominalDiameter / 2));
+      return Circle(0, 0, MinorDiameter / 2, linestyle::kMain);
+  }
+  return 0;
+}
+
+}  // namespace views
