@@ -15,6 +15,7 @@
 #include "views/pulley.h"
 #include "views/ring_slot.h"
 #include "views/sphere.h"
+#include "views/straight_spline.h"
 #include "views/thread.h"
 #include "views/worm.h"
 
@@ -84,6 +85,8 @@ void RegisterAll() {
   core::RegisterViewClass(ViewClass::ThreadRoundInt, CarrierCreator<TThreadRoundIntView>());
   core::RegisterViewClass(ViewClass::CentHole, ElementCreator<TCentHoleView>());
   core::RegisterViewClass(ViewClass::SponInt, CarrierCreator<TSponIntView>());
+  core::RegisterViewClass(ViewClass::KeiwellPOut, CarrierCreator<TKeiwellPOutView>());
+  core::RegisterViewClass(ViewClass::KeiwellPInt, CarrierCreator<TKeiwellPIntView>());
   core::RegisterViewClass(ViewClass::Liska, [](TViewContext& context, const TGenerateConfig& config,
                                                const core::ViewElementArgs& args) {
     if (args.Node != nullptr) TLiskaView view(context, config, *args.Node, args.Carrier);

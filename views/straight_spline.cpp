@@ -1,0 +1,121 @@
+// Straight-sided spline views: the shaft's replacing-feature steps with its carrier's full
+// circle as detail and a counted right-view step that leaves the detail unclipped, and the hub's
+// bore steps.
+#include "views/straight_spline.h"
+
+#include "core/trelvo_researcher.h"
+#include "views/clip_outline.h"
+
+namespace views {
+
+using namespace host;
+
+namespace {
+
+// Objects of every type, at most this many per count (the counts are 16-bit).
+constexpr uint16_t kCountedStepMaximum = 5000;
+// The outer contour's clear mode: a nearer outline hides what lies inside it.
+constexpr int32_t kClearInside = 1;
+
+}  // namespace
+
+// ---- TKeiwellPOutView -------------------------------------------------------------------------
+
+TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element, const TShaftElement* carrier)
+    : TViewFrame(context, config, element) {
+  ParseCarrier(carrier);
+  CarrierWord0 = CarrierParams[0].AsReal();
+  D = CarrierParams[1].AsReal();
+  Length = Params[0].AsReal();
+  Series = Params[2].AsInteger();
+  EndCode = Params[3].AsInteger();
+  ProfileKind = static_cast<uint8_t>(Params[5].AsInteger());
+  Row.DB = D;
+  sections::ReadStraightSplineByDB(Series, D, Row);
+  D = Row.DB;
+
+  Context.SkipFlag = 1;
+  KeepMaxDiameter(D);
+  const bool reaches = (LeftView() ? EndCode == 1 : EndCode == -1) || FullLength();
+  // Data that make no splined outline (no row matched) leave the end to the carrier's circle.
+  if (reaches) Figure = sections::BuildShaftSpline(sections::ShaftData(D, ProfileKind, Row));
+  if (!Figure) {
+    Context.SkipFlag = 0;
+  } else if (LeftView()) {
+    AddToLeftView(ViewContour::Outer, [this] { return FigureKeepingDetail(); });
+  } else {
+    AddToRightView();
+  }
+  CopyBack();
+}
+
+bool TKeiwellPOutView::FullLength() const {
+  return Element->X2 - Element->X1 == Length;
+}
+
+HostRef TKeiwellPOutView::DrawEndFigure() {
+  const GroupRef outline = sections::DrawSplineFigure(*Figure, Config.SimpleDraw);
+  // Made after the outline: the carrier's full circle, where the spline's own element is at
+  // least as long as the spline.
+  MakeDetail();
+  if (Element->X2 - Element->X1 >= Length) AddDetail(Circle(0, 0, D / 2, linestyle::kMain));
+  return outline;
+}
+
+HostRef TKeiwellPOutView::FigureKeepingDetail() {
+  const HostRef outline = DrawEndFigure();
+  // A spline as long as its carrier leaves no plain part of the carrier to show the circle.
+  if (HasDetail() && Length >= CarrierWord0) {
+    DeleteObj(Detail);
+    Detail = 0;
+  }
+  return outline;
+}
+
+void TKeiwellPOutView::AddToRightView() {
+  core::TTrelvoObjResearcher researcher;
+  const GroupRef a = NewGroup(0);
+  EndGroup();
+  AddObjGroup(a, DrawEndFigure());
+  // The detail stays out of the scratch group: the clip does not cut the carrier's circle.
+  ClearGroup(Context.RightScratch);
+  AddObjGroup(Context.RightScratch, a);
+  if (HasDetail() && Length >= CarrierWord0) {
+    DeleteObj(Detail);
+    Detail = 0;
+  }
+  const uint16_t before = researcher.Collect(/*kind=*/0, kCountedStepMaximum, a);
+  TClipOutline clipOutline(Context.RightClip, a);
+  tvClearRegion(Context.RightScratch, Context.RightClip, kClearInside);
+  const uint16_t after = researcher.Collect(/*kind=*/0, kCountedStepMaximum, a);
+  // A figure that lost objects is partly hidden: the clip stays that of the nearer figures.
+  if (after >= before) clipOutline.Update(kClearInside);
+  AddObjGroup(Context.RightResult, a);
+  if (HasDetail()) AddObjGroup(Context.RightResult, Detail);
+}
+
+// ---- TKeiwellPIntView -------------------------------------------------------------------------
+
+TKeiwellPIntView::TKeiwellPIntView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element, const TShaftElement* carrier)
+    : TViewFrame(context, config, element) {
+  ParseCarrier(carrier);
+  Series = Params[0].AsInteger();
+  d = CarrierParams[1].AsReal();
+  sections::ReadStraightSplineByDM(Series, d, Row);
+  Figure = sections::BuildHubSpline(Row.Z, Row.DM, Row.DB, Row.B, Row.F, Row.R);
+  if (Figure) {
+    RunHubFeature(RightMerge::Counted, [this] { return DrawEndFigure(); });
+  } else {
+    // Without a matching row the carrier bore, visited next, draws its own circle.
+    Context.SkipFlag = 0;
+  }
+  CopyBack();
+}
+
+HostRef TKeiwellPIntView::DrawEndFigure() {
+  return sections::DrawSplineFigure(*Figure, Config.SimpleDraw);
+}
+
+}  // namespace views
