@@ -8,6 +8,8 @@
 #include "sections/flat.h"
 #include "sections/gear.h"
 #include "sections/groove.h"
+#include "sections/hole.h"
+#include "sections/keyway.h"
 #include "sections/polygon.h"
 #include "sections/ring_slot.h"
 #include "sections/sphere.h"
@@ -174,6 +176,26 @@ void RegisterAll() {
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TRingslot02Section section(line, config, args.Element, args.Carrier,
                                          RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::SponOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TSponOutSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::SponInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TSponIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::BlindHole,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TBlindHoleSection section(line, config, args.Element, args.SideFlag);
+      });
+  core::RegisterSectionClass(
+      SectionClass::CentHole,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TCentHoleSection section(line, config, args.Element, args.SideFlag);
       });
 }
 
