@@ -222,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoleRun, ThreadArcIsAThinThreeQuarterCircleOfTheNominalDiameter) {
+  WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "0.7"}});
   TestShaft shaft(100);
   WithHole(shaft, HoleCase{"", 5, Centre(8, 5, 20, 15), Mouth::Start, 0, 20, 10, 0});
   CutAt(10);
@@ -239,6 +240,19 @@ TEST_F(HoleRun, ThreadArcIsAThinThreeQuarterCircleOfTheNominalDiameter) {
   EXPECT_NEAR(e.x, 134, 1e-9);
   EXPECT_NEAR(e.y, 0, 1e-9);
   EXPECT_EQ(a.dir, 1);
+  // The open arc bounds no face: the ring from the minor diameter out is hatched across it.
+  const auto hatches = Members("1_0", kHatch);
+  ASSERT_EQ(hatches.size(), 1u);
+  double inner = 1e300, outer = 0;
+  for (const host::geom::Curve& l : host::SheetCurves(hatches[0])) {
+    for (const host::geom::Pt& p : {l.p0, l.p1}) {
+      inner = std::min(inner, std::hypot(p.x - 130, p.y));
+      outer = std::max(outer, std::hypot(p.x - 130, p.y));
+    }
+  }
+  EXPECT_GT(inner, kMinor8 / 2 - 1e-3);
+  EXPECT_LT(inner, 4);
+  EXPECT_NEAR(outer, 20, 1e-3);
 }
 
 // Only one inner element draws per cut: a bore visited after the hole returns.
