@@ -11,8 +11,10 @@
 #include "sections/hole.h"
 #include "sections/keyway.h"
 #include "sections/polygon.h"
+#include "sections/pulley.h"
 #include "sections/ring_slot.h"
 #include "sections/sphere.h"
+#include "sections/sprocket.h"
 #include "sections/thread.h"
 #include "sections/worm.h"
 
@@ -144,6 +146,22 @@ void RegisterAll() {
       SectionClass::DitchInt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TDitchIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::ChaiRol,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TChaiRolSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::BeltVee,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TBeltVeeSection section(line, config, args.Element, RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::ToothedBelt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TToothedBeltSection section(line, config, args.Element, RunningXOf(args),
+                                          args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::SquareOut,

@@ -182,7 +182,7 @@ void TOuterSection::Draw(SectionSize size) {
   host::AddObjGroup(Line.ContourGroup, outline);
   if (Config.Hatch == 1) DrawHatch();
   if (Frame != OuterFrame::RingSlot) {
-    DrawDesignation(size.mark);
+    DrawDesignation(size.place);
     DrawAxisCross(size.mark, OwnGroup);
     DrawAfterAxes();
   }
