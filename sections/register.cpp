@@ -15,6 +15,7 @@
 #include "sections/ring_slot.h"
 #include "sections/sphere.h"
 #include "sections/sprocket.h"
+#include "sections/straight_spline.h"
 #include "sections/thread.h"
 #include "sections/worm.h"
 
@@ -162,6 +163,17 @@ void RegisterAll() {
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TToothedBeltSection section(line, config, args.Element, RunningXOf(args),
                                           args.TreeIndex);
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellPOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellPOutSection section(line, config, args.Element, args.Carrier,
+                                          RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellPInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellPIntSection section(line, config, args.Element, args.Carrier);
       });
   core::RegisterSectionClass(
       SectionClass::SquareOut,

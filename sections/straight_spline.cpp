@@ -255,8 +255,12 @@ std::optional<TSplineFigure> BuildShaftSpline(const TSplineShaftData& s) {
     Pt S;
     host::Perpendicular(K.x, K.y, N2.x, N2.y, N2.x - 10 * cos45, N2.y + 10 * cos45, S.x, S.y);
     const Pt Kn = next(K), Sn = next(S), Tfn = next(Tf);
-    root = {Arc(K, rr, Tf, S, -1), Segment(S, N2), Arc({0, 0}, rd, N2, *N1, 1), Segment(*N1, Sn),
-            Arc(Kn, rr, Sn, Tfn, -1)};
+    root = {Arc(K, rr, Tf, S, -1), Segment(S, N2)};
+    // Without a land (a = 0) the reliefs meet in N1: an arc from N1 to itself would be read as
+    // the whole centring circle.
+    if (a > 0) root.push_back(Arc({0, 0}, rd, N2, *N1, 1));
+    root.push_back(Segment(*N1, Sn));
+    root.push_back(Arc(Kn, rr, Sn, Tfn, -1));
   } else {
     const Pt Cfn = next(*Cf), T1n = next(*T1), Tfn = next(Tf);
     root = {Arc(Cfn, r, Tfn, T1n, 1), Arc({0, 0}, ri, T1n, *T1, -1), Arc(*Cf, r, *T1, Tf, 1)};
