@@ -9,10 +9,12 @@
 #include "sections/gear.h"
 #include "sections/groove.h"
 #include "sections/hole.h"
+#include "sections/involute_spline.h"
 #include "sections/keyway.h"
 #include "sections/polygon.h"
 #include "sections/pulley.h"
 #include "sections/ring_slot.h"
+#include "sections/serrated_spline.h"
 #include "sections/sphere.h"
 #include "sections/sprocket.h"
 #include "sections/straight_spline.h"
@@ -174,6 +176,28 @@ void RegisterAll() {
       SectionClass::KeiwellPInt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TKeiwellPIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellEOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellEOutSection section(line, config, args.Element, args.Carrier,
+                                          RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellEInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellEIntSection section(line, config, args.Element, args.Carrier);
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellTOut,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellTOutSection section(line, config, args.Element, args.Carrier,
+                                          RunningXOf(args));
+      });
+  core::RegisterSectionClass(
+      SectionClass::KeiwellTInt,
+      [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
+        const TKeiwellTIntSection section(line, config, args.Element, args.Carrier);
       });
   core::RegisterSectionClass(
       SectionClass::SquareOut,
