@@ -87,10 +87,10 @@ void TThreadView::ReadStandardTable(ThreadProfile profile) {
   core::ReadStandardTable(lookup);
 }
 
-// The full-length test: a thread as long as its carrier reaches both ends (exact doubles).
+// The full-length test: a thread as long as its carrier reaches both ends (exact doubles). A
+// thread without a carrier element spans nothing.
 bool TThreadView::SpansCarrier() const {
-  const double extent = Carrier != nullptr ? Carrier->X2 - Carrier->X1 : 0.0;
-  return extent == Length;
+  return Carrier != nullptr && Carrier->X2 - Carrier->X1 == Length;
 }
 
 HostRef TThreadView::DrawEndFigure() {
