@@ -182,7 +182,7 @@ void TOuterSection::Draw(SectionSize size) {
   host::AddObjGroup(Line.ContourGroup, outline);
   if (Config.Hatch == 1) DrawHatch();
   if (Frame != OuterFrame::RingSlot) {
-    DrawDesignation(size.place);
+    DrawDesignation(size.designation >= 0.0 ? size.designation : size.mark);
     DrawAxisCross(size.mark, OwnGroup);
     DrawAfterAxes();
   }

@@ -50,12 +50,13 @@ struct HatchPlan {
   std::vector<host::geom::Pt> rePoints;
 };
 
-// The sizes an outer class gives the frame: where the section goes and how high its designation
-// stands (view origin, matrix, row pitch, designation) and how long its axis lines are. Most
-// classes use one size.
+// The sizes an outer class gives the frame: where the section goes (view origin, matrix, row
+// pitch) and how large its axis lines and designation height are. Most classes use one size.
 struct SectionSize {
   double place = 0.0;
   double mark = 0.0;
+  // The designation's height when it differs from the axis lines' size; below 0: the mark.
+  double designation = -1.0;
   static SectionSize Of(double size) { return {size, size}; }
 };
 

@@ -39,7 +39,8 @@ void TChaiRolSection::Compute() {
   SetDrawnDiameter();
   const bool figure = BetweenRims == 1 ? std::isfinite(Data.Dc) && Data.Dc > 0 : Tooth.has_value();
   if (!figure) return;
-  DrawAndAdvance(SectionSize{/*place=*/Data.De, /*mark=*/DrawnDiameter});
+  // Placed and titled by the tip circle; the axis lines and the hatch follow the drawn circle.
+  DrawAndAdvance(SectionSize{/*place=*/Data.De, /*mark=*/DrawnDiameter, /*designation=*/Data.De});
 }
 
 void TChaiRolSection::SetDrawnDiameter() {

@@ -10,7 +10,8 @@
 
 #include "host/checks.h"
 #include "platform/temp_files.h"
-#include "tests/sections/section_env.h"
+#include "tests/sections/drive_section_env.h"
+#include "tests/support/closed_loops.h"
 
 namespace sectiontest {
 namespace {
@@ -51,76 +52,7 @@ std::string SprocketWords(double layout, double sprocketNo) {
   return Words({0, 0, layout, sprocketNo});
 }
 
-Pt ArcPoint(const Curve& a, double angle) {
-  return {a.c.x + a.r * std::cos(angle * M_PI / 180), a.c.y + a.r * std::sin(angle * M_PI / 180)};
-}
-
-// Every end of the curves meets exactly one other end: the curves make closed loops.
-void ExpectClosedLoops(const std::vector<Curve>& curves) {
-  std::vector<Pt> ends;
-  for (const Curve& c : curves) {
-    if (c.kind == host::geom::CurveKind::Arc) {
-      ends.push_back(ArcPoint(c, c.a0));
-      ends.push_back(ArcPoint(c, c.a1));
-    } else {
-      ends.push_back(c.p0);
-      ends.push_back(c.p1);
-    }
-  }
-  for (size_t i = 0; i < ends.size(); ++i) {
-    int meets = 0;
-    for (size_t j = 0; j < ends.size(); ++j)
-      if (j != i && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < 1e-6) ++meets;
-    EXPECT_EQ(meets, 1) << "end " << i << " at (" << ends[i].x << ", " << ends[i].y << ")";
-  }
-}
-
-class SprocketSection : public SectionRun {
- protected:
-  void SetUp() override {
-    SectionRun::SetUp();
-    if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
-    fs::create_directories(dir_ / "tmp");
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
-    WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "1"}});
-  }
-  void TearDown() override {
-    if (oldTmp_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-    }
-    SectionRun::TearDown();
-  }
-
-  static void ExpectCleanEnd() {
-    EXPECT_EQ(host::MatrixDepth(), 0);
-    EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-  }
-
-  // The section's curves of main line style (its outline).
-  static std::vector<Curve> Outline(const std::string& name) {
-    std::vector<Curve> out;
-    for (int32_t type : {kArc, kSegment, kCircle})
-      for (HostRef r : Members(name, type))
-        if (host::StyleOf(r) == host::linestyle::kMain) out.push_back(host::SheetCurve(r));
-    return out;
-  }
-
-  // The distance of the hatch's farthest point from c.
-  static double HatchReach(const std::string& name, Pt c) {
-    const auto hatches = Members(name, kHatch);
-    EXPECT_EQ(hatches.size(), 1u);
-    double farthest = 0;
-    for (HostRef h : hatches)
-      for (const Curve& s : host::SheetCurves(h))
-        for (const Pt& q : {s.p0, s.p1})
-          farthest = std::max(farthest, std::hypot(q.x - c.x, q.y - c.y));
-    return farthest;
-  }
-
-  std::string oldTmp_;
-};
+using SprocketSection = DriveSection;
 
 struct TeethCase {
   const char* name;
@@ -173,17 +105,15 @@ TEST_P(SprocketTeeth, AllToothSpacesMakeOneClosedOutline) {
   EXPECT_EQ(seats, 2 * c.s.z);
   EXPECT_EQ(flanks, 2 * c.s.z);
   EXPECT_EQ(outline.size(), 11u * c.s.z);
-  ExpectClosedLoops(outline);
+  testsupport::ExpectClosedLoops(outline);
 
   // The hatch stays inside the tip circle and reaches up to the teeth.
   const double reach = HatchReach("1_0", centre);
   EXPECT_LE(reach, c.s.De / 2 + kTol);
   EXPECT_GT(reach, c.s.Di / 2);
-  for (HostRef a : Members("1_0", kSegment)) {
-    if (host::StyleOf(a) != host::linestyle::kAxis) continue;
-    const Curve s = host::SheetCurve(a);
-    EXPECT_NEAR(std::hypot(s.p1.x - s.p0.x, s.p1.y - s.p0.y), 1.1 * c.s.De, kTol);
-  }
+  const std::vector<double> axes = AxisLengths("1_0");
+  ASSERT_EQ(axes.size(), 2u);
+  for (double length : axes) EXPECT_NEAR(length, 1.1 * c.s.De, kTol);
   ExpectCleanEnd();
 }
 
@@ -228,10 +158,9 @@ TEST_P(SprocketRimDisc, BetweenRimsTheDiscIsDrawn) {
   const Curve disc = host::SheetCurve(circles[0]);
   EXPECT_NEAR(disc.c.x, centre.x, kTol);
   EXPECT_NEAR(disc.r, dc / 2, kTol);
-  for (HostRef a : Members("1_0", kSegment)) {
-    const Curve s = host::SheetCurve(a);
-    EXPECT_NEAR(std::hypot(s.p1.x - s.p0.x, s.p1.y - s.p0.y), 1.1 * dc, kTol);
-  }
+  const std::vector<double> axes = AxisLengths("1_0");
+  ASSERT_EQ(axes.size(), 2u);
+  for (double length : axes) EXPECT_NEAR(length, 1.1 * dc, kTol);
   EXPECT_LE(HatchReach("1_0", centre), dc / 2 + kTol);
   // The designation stands as high as the tip circle asks.
   const auto texts = Members("1_0", kParagraph);
