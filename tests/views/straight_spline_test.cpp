@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/generators.h"
 #include "host/checks.h"
 #include "host/document.h"
 #include "tests/support/shaft_builder.h"
@@ -277,6 +278,24 @@ INSTANTIATE_TEST_SUITE_P(Sides, SplineHubView,
                                          HubCase{"RightAfterTheNoMarker", ViewSide::Right, 2,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Through the generator: in the left view the spline replaces its carrier's circle; in the
+// right view, which it does not reach (its element is longer than the spline), the carrier
+// draws its own.
+TEST_F(SplineViewTest, CarrierDrawsNothingWhereTheSplineIsDrawn) {
+  for (const ViewSide side : {ViewSide::Left, ViewSide::Right}) {
+    const bool left = side == ViewSide::Left;
+    SCOPED_TRACE(left ? "left" : "right");
+    host::NewShaftDocument(/*type=*/1);
+    testsupport::TestShaft shaft(testsupport::MakeShaftParam(60, /*id=*/8));
+    shaft.AddOuter({{1, 0, 60, Words({0, 26}), {{806, 0, 25, Words({20, 0, 1, 1, 0, 2})}}}});
+    core::GenerateViews(side, shaft.shaft, shaft.outer, shaft.inner);
+    const std::vector<Curve> view = CurvesOf(host::GetGroup(left ? "81" : "82"));
+    EXPECT_EQ(Count(view, CurveKind::Arc, 13), left ? 6 : 0);
+    EXPECT_EQ(Count(view, CurveKind::Circle, 13), left ? 0 : 1);
+    EXPECT_EQ(host::MatrixDepth(), 0);
+  }
+}
 
 // ---- data that make no outline ------------------------------------------------------------------
 
