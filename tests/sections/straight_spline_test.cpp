@@ -200,6 +200,14 @@ TEST_P(SplineOutline, ClosesWithTheArcsOfItsProfile) {
   EXPECT_EQ(LoopCount(curves), c.loops);
   EXPECT_EQ(ArcRadii(curves), c.arcs);
   EXPECT_EQ(SegmentCount(curves), c.segments);
+  // Every arc turns the short way (the simplified outline's rest of the outer circle aside):
+  // a fillet or relief drawn the wrong way round would sweep more than half a turn.
+  for (const Curve& curve : curves) {
+    if (curve.kind != CurveKind::Arc) continue;
+    if (c.simpleDraw == 1 && std::fabs(curve.r - c.D / 2) < kTol) continue;
+    const double turn = curve.dir == 1 ? curve.a1 - curve.a0 : curve.a0 - curve.a1;
+    EXPECT_LT(std::fmod(turn + 720, 360), 180) << curve.r;
+  }
   // Nothing of the outline lies outside the outer circle.
   for (const Curve& curve : curves) {
     const auto [a, b] = Ends(curve);
