@@ -18,6 +18,9 @@ using Shape = TSplineCurve::Shape;
 // The tips' and the hub's chamfers stand at 45 degrees, and so do the reliefs' straight lines.
 constexpr double kChamferAngle = 45.0;
 constexpr double kReliefLineAngle = 135.0;
+constexpr double kFlankAngle = 90.0;
+// The second point that gives the relief line's direction lies this far along it.
+constexpr double kReliefLinePoint = 10.0;
 constexpr double kFullTurn = 360.0;
 // The hub's re-hatch point lies just above the top slot's bottom, in the hub's material.
 constexpr double kHubHatchOffset = 0.01;
@@ -248,12 +251,13 @@ std::optional<TSplineFigure> BuildShaftSpline(const TSplineShaftData& s) {
     const Pt G{N2.x + cos45 * rr, N2.y + cos45 * rr};
     int count = 0;
     Pt K;
-    host::IntersectLinLin(-b / 2 - rr, Cf->y, /*a1=*/90.0, G.x, G.y, kReliefLineAngle, count, K.x,
+    host::IntersectLinLin(-b / 2 - rr, Cf->y, kFlankAngle, G.x, G.y, kReliefLineAngle, count, K.x,
                           K.y);
     if (count < 1) return std::nullopt;
     Tf = {-b / 2, K.y};
     Pt S;
-    host::Perpendicular(K.x, K.y, N2.x, N2.y, N2.x - 10 * cos45, N2.y + 10 * cos45, S.x, S.y);
+    host::Perpendicular(K.x, K.y, N2.x, N2.y, N2.x - kReliefLinePoint * cos45,
+                        N2.y + kReliefLinePoint * cos45, S.x, S.y);
     const Pt Kn = next(K), Sn = next(S), Tfn = next(Tf);
     root = {Arc(K, rr, Tf, S, -1), Segment(S, N2)};
     // Without a land (a = 0) the reliefs meet in N1: an arc from N1 to itself would be read as
