@@ -15,8 +15,10 @@
 #include "views/pulley.h"
 #include "views/ring_slot.h"
 #include "views/sphere.h"
+#include "views/sprocket.h"
 #include "views/straight_spline.h"
 #include "views/thread.h"
+#include "views/toothed_pulley.h"
 #include "views/worm.h"
 
 namespace views {
@@ -66,6 +68,8 @@ void RegisterAll() {
   core::RegisterViewClass(ViewClass::SquareOut, ElementCreator<TSquareOutView>());
   core::RegisterViewClass(ViewClass::SquareInt, ElementCreator<TSquareIntView>());
   core::RegisterViewClass(ViewClass::BeltVee, ElementCreator<TBeltVeeView>());
+  core::RegisterViewClass(ViewClass::ChaiRol, TreeIndexCreator<TChaiRolView>());
+  core::RegisterViewClass(ViewClass::ToothedBelt, TreeIndexCreator<TToothedBeltView>());
   core::RegisterViewClass(ViewClass::BlindHole, ElementCreator<TBlindHoleView>());
   core::RegisterViewClass(ViewClass::RingsLot01, ElementCreator<TRingsLot01View>());
   core::RegisterViewClass(ViewClass::RingsLot02, ElementCreator<TRingsLot02View>());
