@@ -11,9 +11,11 @@
 #include "views/flat.h"
 #include "views/gear.h"
 #include "views/hub_keyway.h"
+#include "views/involute_spline.h"
 #include "views/polygon.h"
 #include "views/pulley.h"
 #include "views/ring_slot.h"
+#include "views/serrated_spline.h"
 #include "views/sphere.h"
 #include "views/sprocket.h"
 #include "views/straight_spline.h"
@@ -91,6 +93,10 @@ void RegisterAll() {
   core::RegisterViewClass(ViewClass::SponInt, CarrierCreator<TSponIntView>());
   core::RegisterViewClass(ViewClass::KeiwellPOut, CarrierCreator<TKeiwellPOutView>());
   core::RegisterViewClass(ViewClass::KeiwellPInt, CarrierCreator<TKeiwellPIntView>());
+  core::RegisterViewClass(ViewClass::KeiwellEOut, CarrierCreator<TKeiwellEOutView>());
+  core::RegisterViewClass(ViewClass::KeiwellEInt, CarrierCreator<TKeiwellEIntView>());
+  core::RegisterViewClass(ViewClass::KeiwellTOut, CarrierCreator<TKeiwellTOutView>());
+  core::RegisterViewClass(ViewClass::KeiwellTInt, CarrierCreator<TKeiwellTIntView>());
   core::RegisterViewClass(ViewClass::Liska, [](TViewContext& context, const TGenerateConfig& config,
                                                const core::ViewElementArgs& args) {
     if (args.Node != nullptr) TLiskaView view(context, config, *args.Node, args.Carrier);

@@ -1,0 +1,85 @@
+// Involute spline views: the shaft's replacing-feature steps with its carrier's full circle as
+// detail and the counted right-view step, and the hub's bore steps with the designation's tooth
+// count read as a whole integer.
+#include "views/involute_spline.h"
+
+#include <string>
+
+#include "core/text.h"
+
+namespace views {
+
+using namespace host;
+
+namespace {
+
+// The designation's words: D begins the second point-separated word, Z is the third
+// x-separated word.
+constexpr int kDiameterWord = 2;
+constexpr int kTeethWord = 3;
+
+}  // namespace
+
+// ---- TKeiwellEOutView -------------------------------------------------------------------------
+
+TKeiwellEOutView::TKeiwellEOutView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element, const TShaftElement* carrier)
+    : TViewFrame(context, config, element) {
+  ParseCarrier(carrier);
+  S = sections::ReadInvoluteShaftData(Params, CarrierParams);
+  // The spline over the whole of its own element reaches both ends.
+  const bool fullLength = Element->X2 - Element->X1 == S.Length;
+  const bool reaches = (LeftView() ? S.EndCode == sections::kInvoluteSplineAtStart
+                                   : S.EndCode == sections::kInvoluteSplineAtEnd) ||
+                       fullLength;
+  // Values that make no outline (no table row, circles that miss) leave the end to the
+  // carrier's circle.
+  if (reaches) Space = sections::InvoluteShaftSpace(S);
+  RunReplacingFeature(ViewContour::Outer, S.D, Space.has_value(), RightMerge::Counted,
+                      [this] { return DrawEndFigure(); });
+  CopyBack();
+}
+
+HostRef TKeiwellEOutView::DrawEndFigure() {
+  const GroupRef outline = sections::DrawInvoluteShaftOutline(S, *Space, Config.SimpleDraw);
+  // Made after the outline: the carrier's full circle, seen through the tooth spaces where the
+  // carrier goes on behind a spline at least as long as its own element.
+  MakeDetail();
+  if (Element->X2 - Element->X1 >= S.Length) AddDetail(Circle(0, 0, S.D / 2, linestyle::kMain));
+  return outline;
+}
+
+// ---- TKeiwellEIntView -------------------------------------------------------------------------
+
+TKeiwellEIntView::TKeiwellEIntView(TViewContext& context, TGenerateConfig config,
+                                   const TShaftElement& element, const TShaftElement* carrier)
+    : TViewFrame(context, config, element) {
+  ParseCarrier(carrier);
+  const std::string designation = sections::NormaliseSplineDesignation(Params[1].AsText());
+  Params[1] = core::TParamValue::Text(designation);
+  const double m = Params[0].AsReal();
+  const double d = sections::DesignationNumber(
+      sections::ExtractDesignationWord(kDiameterWord, designation, "."));
+  // Unlike the section, which takes the digits the word begins with, the view converts the
+  // whole word.
+  const std::string teethWord = sections::ExtractDesignationWord(kTeethWord, designation, "x");
+  int32_t z = 0;
+  if (!core::TextToIntOk(teethWord, z))
+    throw core::ConversionError("'" + teethWord + "' is not a valid integer value");
+  H = sections::InvoluteHubData(m, d, z);
+  // A designation that makes no outline (fewer than 2 teeth, no diameter, circles that miss)
+  // leaves the end to the carrier bore, visited next.
+  Space = sections::InvoluteHubSpace(H);
+  if (Space) {
+    RunHubFeature(RightMerge::Counted, [this] { return DrawEndFigure(); });
+  } else {
+    Context.SkipFlag = 0;
+  }
+  CopyBack();
+}
+
+HostRef TKeiwellEIntView::DrawEndFigure() {
+  return sections::DrawInvoluteHubOutline(H, *Space, Config.SimpleDraw);
+}
+
+}  // namespace views
