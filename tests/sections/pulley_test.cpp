@@ -135,7 +135,7 @@ TEST_P(ToothedPulley, AllTeethMakeOneClosedOutline) {
     EXPECT_NEAR(k.c.y, centre.y, kTol);
     if (std::fabs(k.r - c.da / 2) < kTol) {
       ++tips;
-      EXPECT_NEAR(std::fabs(std::remainder(k.a1 - k.a0, 360)), tipSweep, 1e-6);
+      EXPECT_NEAR(testsupport::ArcSweep(k), tipSweep, 1e-6);
     }
     if (std::fabs(k.r - c.df / 2) < kTol) ++roots;
   }
@@ -144,6 +144,7 @@ TEST_P(ToothedPulley, AllTeethMakeOneClosedOutline) {
   EXPECT_EQ(flanks, 2 * c.z);
   EXPECT_EQ(outline.size(), 5u * c.z);
   testsupport::ExpectClosedLoops(outline);
+  testsupport::ExpectShortArcs(outline);
 
   // The pitch circle is drawn in axis-line style and divides no hatched face.
   std::vector<HostRef> pitch;

@@ -106,6 +106,7 @@ TEST_P(SprocketTeeth, AllToothSpacesMakeOneClosedOutline) {
   EXPECT_EQ(flanks, 2 * c.s.z);
   EXPECT_EQ(outline.size(), 11u * c.s.z);
   testsupport::ExpectClosedLoops(outline);
+  testsupport::ExpectShortArcs(outline);
 
   // The hatch stays inside the tip circle and reaches up to the teeth.
   const double reach = HatchReach("1_0", centre);

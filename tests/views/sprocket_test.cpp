@@ -87,6 +87,7 @@ TEST_P(SprocketViewTest, ToothSpacesAndRimDisc) {
   EXPECT_EQ(seats, 2 * c.z);
   EXPECT_EQ(teeth.size(), 11u * c.z);
   testsupport::ExpectClosedLoops(teeth);
+  testsupport::ExpectShortArcs(teeth);
   if (c.dc == 0) {
     EXPECT_TRUE(circles.empty());
   } else {

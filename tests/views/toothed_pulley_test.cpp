@@ -72,6 +72,7 @@ TEST_P(ToothedPulleyViewTest, TeethOfThePulley) {
   EXPECT_EQ(flanks, 2 * c.z);
   EXPECT_EQ(curves.size(), 5u * c.z);
   testsupport::ExpectClosedLoops(curves);
+  testsupport::ExpectShortArcs(curves);
 }
 
 INSTANTIATE_TEST_SUITE_P(
