@@ -4,49 +4,26 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "tests/support/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 // Every test writes into a temporary base folder of its own (TMPDIR), so parallel test
 // processes never share the fixed file names.
 class CalcDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("calc-data-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(base_);
-    if (const char* old = std::getenv("TMPDIR")) old_ = old;
-    setenv("TMPDIR", base_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (old_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", old_.c_str(), 1);
-    }
-    fs::remove_all(base_);
-  }
-  fs::path Private() const { return base_ / ("shaftdraw-" + std::to_string(getuid())); }
+  fs::path Private() const { return tmp_.PrivateFolder(); }
+  const fs::path& Base() const { return tmp_.Folder(); }
 
-  fs::path base_;
-  std::string old_;
+  testsupport::TmpDirScope tmp_{testsupport::PerTestTempFolder("calc-data-test")};
 };
 
 struct NameCase {
@@ -96,7 +73,7 @@ TEST_F(CalcDataTest, LinesAreWrittenWithCrLfAndReplaceTheOldFile) {
 
 TEST_F(CalcDataTest, APlantedLinkIsReplacedNotFollowed) {
   fs::create_directories(Private());
-  const fs::path victim = base_ / "victim.txt";
+  const fs::path victim = Base() / "victim.txt";
   std::ofstream(victim) << "keep";
   fs::create_symlink(victim, Private() / "tabl_excw.tas3");
 
@@ -148,7 +125,7 @@ TEST_F(CalcDataTest, OnlySectionCalcDataIsRead) {
 }
 
 TEST_F(CalcDataTest, AMissingFileReadsAsDefaults) {
-  const gears::CalcDataReader in((base_ / "no_such_file.tas1").string());
+  const gears::CalcDataReader in((Base() / "no_such_file.tas1").string());
   EXPECT_FALSE(in.Opened());
   EXPECT_DOUBLE_EQ(in.ReadReal("Mn"), 0.0);
   EXPECT_EQ(in.ReadInteger("Z1"), 0);

@@ -3,63 +3,33 @@
 #include "gears/gear_data.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 
 #include "gears/calc_data.h"
 #include "gears/errors.h"
 #include "host/document.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The calculation lines of a fixture in tests/data/gears.
-std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(fs::path(SHAFT_TEST_DATA_DIR) / "gears" / name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testsupport::GearFixtureLines;
 
 // A temporary base folder of the test's own (TMPDIR) and a fresh stand-in document.
 class GearDataTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("gear-data-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(base_);
-    if (const char* old = std::getenv("TMPDIR")) old_ = old;
-    setenv("TMPDIR", base_.c_str(), 1);
-    host::ResetDocument(1);
-  }
-  void TearDown() override {
-    if (old_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", old_.c_str(), 1);
-    }
-    fs::remove_all(base_);
-  }
+  void SetUp() override { host::ResetDocument(1); }
 
   static std::string Write(const std::vector<std::string>& lines) {
     return gears::WriteCalcDataFile(gears::CalcFile::ExternalGear, 4, lines);
   }
-  static std::string WriteFixture(const std::string& name) { return Write(FixtureLines(name)); }
+  static std::string WriteFixture(const std::string& name) { return Write(GearFixtureLines(name)); }
 
-  fs::path base_;
-  std::string old_;
+  testsupport::TmpDirScope tmp_{testsupport::PerTestTempFolder("gear-data-test")};
 };
 
 double Radius(const gears::TProfilePoint& p) {
@@ -229,7 +199,7 @@ struct RefusedCase {
 };
 
 TEST_F(GearDataTest, DataThatMakesNoGearEndsTheCallBeforeDrawing) {
-  const std::vector<std::string> rack = FixtureLines("rack_pair.ini");
+  const std::vector<std::string> rack = GearFixtureLines("rack_pair.ini");
   auto with = [&](std::vector<std::string> extra) {
     std::vector<std::string> lines = rack;
     lines.insert(lines.end(), extra.begin(), extra.end());
@@ -276,7 +246,7 @@ TEST_F(GearDataTest, DataThatMakesNoGearEndsTheCallBeforeDrawing) {
 }
 
 TEST_F(GearDataTest, AnAbsentFileEndsTheCall) {
-  const std::string path = (base_ / "tabl_excw.tas99").string();
+  const std::string path = (tmp_.Folder() / "tabl_excw.tas99").string();
   EXPECT_THROW(gears::TGearExc(path, 0, 0, 5, 5, gears::kGearJunctionEps), gears::GearError);
   EXPECT_THROW(gears::TGearInc(path, 0, 0, 5, 5, gears::kGearJunctionEps), gears::GearError);
 }

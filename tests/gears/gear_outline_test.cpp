@@ -4,19 +4,17 @@
 #include "gears/gear_outline.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "gears/calc_data.h"
 #include "gears/errors.h"
 #include "gears/gear_data.h"
 #include "host/document.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -29,16 +27,7 @@ using host::geom::Pt;
 constexpr double kTol = 1e-7;
 constexpr double kDeg = M_PI / 180.0;
 
-std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(fs::path(SHAFT_TEST_DATA_DIR) / "gears" / name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testsupport::GearFixtureLines;
 
 bool Near(Pt a, Pt b) {
   return std::hypot(a.x - b.x, a.y - b.y) < kTol;
@@ -171,38 +160,20 @@ struct GearFacts {
 
 class GearOutlineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("gear-outline-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(base_);
-    if (const char* old = std::getenv("TMPDIR")) old_ = old;
-    setenv("TMPDIR", base_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (old_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", old_.c_str(), 1);
-    }
-    fs::remove_all(base_);
-  }
-
   // A fresh document with the outline drawn through the element road; the result group.
   static host::GroupRef Draw(const OutlineCase& c, int32_t treeIndex = 5) {
     host::ResetDocument(1);
     core::TGenerateConfig config;
     config.SimpleDraw = static_cast<uint8_t>(c.mode);
     config.CalcPoint_Count = kPoints;
-    const std::vector<std::string> lines = FixtureLines(c.fixture);
+    const std::vector<std::string> lines = GearFixtureLines(c.fixture);
     return c.internal ? gears::DrawInternalGearElement(lines, treeIndex, c.gearNo, config)
                       : gears::DrawExternalGearElement(lines, treeIndex, c.gearNo, 0, config);
   }
 
   static GearFacts Facts(const OutlineCase& c) {
     const std::string path =
-        gears::WriteCalcDataFile(gears::CalcFile::InternalGear, 99, FixtureLines(c.fixture));
+        gears::WriteCalcDataFile(gears::CalcFile::InternalGear, 99, GearFixtureLines(c.fixture));
     GearFacts g;
     auto take = [&](auto& gear) {
       gear.BuildFlank();
@@ -225,8 +196,7 @@ class GearOutlineTest : public ::testing::Test {
     return g;
   }
 
-  fs::path base_;
-  std::string old_;
+  testsupport::TmpDirScope tmp_{testsupport::PerTestTempFolder("gear-outline-test")};
 };
 
 TEST_F(GearOutlineTest, EachModeDrawsItsCurvesInTheirStyles) {
@@ -358,7 +328,7 @@ TEST_F(GearOutlineTest, TurnedAndMovedCoordinateSystemCarriesTheSameOutline) {
     core::TGenerateConfig config;
     config.SimpleDraw = static_cast<uint8_t>(c.mode);
     config.CalcPoint_Count = kPoints;
-    const std::vector<std::string> lines = FixtureLines(c.fixture);
+    const std::vector<std::string> lines = GearFixtureLines(c.fixture);
     const host::GroupRef result =
         c.internal ? gears::DrawInternalGearElement(lines, 5, c.gearNo, config)
                    : gears::DrawExternalGearElement(lines, 5, c.gearNo, 0, config);
@@ -381,9 +351,10 @@ TEST_F(GearOutlineTest, ExternalGearElementTakesThePairFileThatWord13Names) {
   const int32_t refreshes = host::RefreshCount();
   // Word 13 = 1: the internal pair's file, read by the external gear class (gear 1 of that
   // file, Z 20, has no process kind and so is rack-cut).
-  const host::GroupRef result = gears::DrawExternalGearElement(FixtureLines("internal_pair.ini"), 7,
-                                                               /*word12=*/0, /*word13=*/1, config);
-  const fs::path folder = base_ / ("shaftdraw-" + std::to_string(getuid()));
+  const host::GroupRef result =
+      gears::DrawExternalGearElement(GearFixtureLines("internal_pair.ini"), 7,
+                                     /*word12=*/0, /*word13=*/1, config);
+  const fs::path folder = tmp_.PrivateFolder();
   EXPECT_TRUE(fs::exists(folder / "tabl_Incw.tas7"));
   EXPECT_FALSE(fs::exists(folder / "tabl_excw.tas7"));
   EXPECT_EQ(host::GroupMembers(result).size(), 6u * 20 + 1);
@@ -391,7 +362,7 @@ TEST_F(GearOutlineTest, ExternalGearElementTakesThePairFileThatWord13Names) {
 
   // A gear number of 256 is the byte 0: gear 1 again.
   host::ResetDocument(1);
-  const host::GroupRef again = gears::DrawExternalGearElement(FixtureLines("rack_pair.ini"), 7,
+  const host::GroupRef again = gears::DrawExternalGearElement(GearFixtureLines("rack_pair.ini"), 7,
                                                               /*word12=*/256, /*word13=*/0, config);
   EXPECT_EQ(host::GroupMembers(again).size(), 6u * 30 + 1);
   EXPECT_TRUE(fs::exists(folder / "tabl_excw.tas7"));

@@ -5,49 +5,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "tests/support/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testsupport::ReadFile;
 
 class TempFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base_ = fs::temp_directory_path() /
-            ("shaft-temp-test-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(base_);
-    fs::create_directories(base_);
-    const char* old = std::getenv("TMPDIR");
-    if (old != nullptr) old_tmpdir_ = old;
-    had_tmpdir_ = old != nullptr;
-    setenv("TMPDIR", base_.c_str(), 1);
-  }
-  void TearDown() override {
-    if (had_tmpdir_) {
-      setenv("TMPDIR", old_tmpdir_.c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-    fs::remove_all(base_);
-  }
-  fs::path Private() const { return base_ / ("shaftdraw-" + std::to_string(getuid())); }
+  fs::path Private() const { return tmp_.PrivateFolder(); }
+  const fs::path& Base() const { return tmp_.Folder(); }
 
-  fs::path base_;
-  std::string old_tmpdir_;
-  bool had_tmpdir_ = false;
+  testsupport::TmpDirScope tmp_{testsupport::PerTestTempFolder("shaft-temp-test")};
 };
 
 TEST_F(TempFilesTest, FolderIsMadePrivate) {
@@ -68,8 +43,8 @@ TEST_F(TempFilesTest, FolderOpenToOthersIsClosed) {
 }
 
 TEST_F(TempFilesTest, FolderThatIsALinkIsRefused) {
-  fs::create_directory(base_ / "elsewhere");
-  fs::create_directory_symlink(base_ / "elsewhere", Private());
+  fs::create_directory(Base() / "elsewhere");
+  fs::create_directory_symlink(Base() / "elsewhere", Private());
   EXPECT_THROW(platform::PrivateTempFolder(), std::runtime_error);
   EXPECT_THROW(platform::WritePrivateTempFile("tabl_excw.tas3", "x"), std::runtime_error);
 }
@@ -82,7 +57,7 @@ TEST_F(TempFilesTest, WritesReplaceAnOldFileAndNeverFollowAPlantedLink) {
   EXPECT_EQ(ReadFile(path), "[CalcData]\r\nZ1=20\r\n");
 
   // A link planted under the file's name is replaced by a new file; its target stays.
-  const fs::path victim = base_ / "victim";
+  const fs::path victim = Base() / "victim";
   std::ofstream(victim) << "keep";
   fs::remove(path);
   fs::create_symlink(victim, path);
