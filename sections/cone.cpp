@@ -15,8 +15,6 @@ namespace {
 constexpr double kBoreHatchOffset = 0.5;
 // The new hatch's pattern starts this far above the cone's circle.
 constexpr double kNewHatchOffset = 0.1;
-// Junction word of a sphere: blended into its neighbour's surface by a fillet.
-constexpr int32_t kJunctionToSurface = 2;
 // A cone proper within a few roundings of zero is what is left of chamfers that fill the
 // length: dividing by it would stand the cone at 90 degrees.
 constexpr double kProperLengthTolerance = 16 * std::numeric_limits<double>::epsilon();
@@ -121,41 +119,14 @@ void TConeOutSection::Compute() {
 }
 
 int TConeOutSection::ComputeSphereFillet() {
-  int result = 0;
-  const double x1 = Cone.X1, x2 = Cone.X2, cut = Line.CutX;
-  if (PrevNeighbour != nullptr) {
-    const TParamValues s =
-        core::ParseParamText(PrevNeighbour->ParamText, core::kNeighbourParamLimit);
-    if (s[7].AsInteger() == kJunctionToSurface) {
-      const double dsph = s[0].AsReal();
-      const double xc = x1 - dsph / 2 + s[2].AsReal();
-      const double r = s[6].AsReal();
-      const auto best = ConeSphereFillet(Cone, xc, dsph, r, /*sphereFirst=*/true);
-      if (best && x1 < cut && cut < best->x1) {
-        if (const auto d = FilletDiameterAt(*best, r, cut)) {
-          drawnDiameter_ = *d;
-          result = 1;
-        }
-      }
-    }
-  }
-  if (NextNeighbour != nullptr) {
-    const TParamValues s =
-        core::ParseParamText(NextNeighbour->ParamText, core::kNeighbourParamLimit);
-    if (s[5].AsInteger() == kJunctionToSurface) {
-      const double dsph = s[0].AsReal();
-      const double xc = x2 + dsph / 2 - s[3].AsReal();
-      const double r = s[4].AsReal();
-      const auto best = ConeSphereFillet(Cone, xc, dsph, r, /*sphereFirst=*/false);
-      if (best && best->x1 < cut && cut <= x2) {
-        if (const auto d = FilletDiameterAt(*best, r, cut)) {
-          drawnDiameter_ = *d;
-          result = 1;
-        }
-      }
-    }
-  }
-  return result;
+  const auto d =
+      SphereNeighbourDiameterAt(PrevNeighbour, NextNeighbour, Cone.X1, Cone.X2, Line.CutX,
+                                [this](double xc, double dsph, double r, bool sphereFirst) {
+                                  return ConeSphereFillet(Cone, xc, dsph, r, sphereFirst);
+                                });
+  if (!d) return 0;
+  drawnDiameter_ = *d;
+  return 1;
 }
 
 HostRef TConeOutSection::DrawOutline() {

@@ -15,8 +15,6 @@ constexpr double kBoreHatchOffset = 0.5;
 
 constexpr int32_t kChamfer = 0;
 constexpr int32_t kRounding = 1;
-// Junction word of a sphere: blended into its neighbour's surface by a fillet.
-constexpr int32_t kJunctionToSurface = 2;
 
 // The drop of a rounding of radius R at distance t from its start; guarded against a t a rounding
 // error beyond R.
@@ -92,41 +90,14 @@ void TCylinderOutSection::Compute() {
 }
 
 int TCylinderOutSection::ComputeSphereFillet() {
-  int result = 0;
-  const double x1 = Element->X1, x2 = Element->X2, cut = Line.CutX;
-  if (PrevNeighbour != nullptr) {
-    const TParamValues s =
-        core::ParseParamText(PrevNeighbour->ParamText, core::kNeighbourParamLimit);
-    if (s[7].AsInteger() == kJunctionToSurface) {
-      const double dsph = s[0].AsReal();
-      const double xc = x1 - dsph / 2 + s[2].AsReal();
-      const double r = s[6].AsReal();
-      const auto best = CylinderSphereFillet(xc, dsph, W.D, r, /*sphereFirst=*/true);
-      if (best && x1 < cut && cut < best->x1) {
-        if (const auto d = FilletDiameterAt(*best, r, cut)) {
-          drawnDiameter_ = *d;
-          result = 1;
-        }
-      }
-    }
-  }
-  if (NextNeighbour != nullptr) {
-    const TParamValues s =
-        core::ParseParamText(NextNeighbour->ParamText, core::kNeighbourParamLimit);
-    if (s[5].AsInteger() == kJunctionToSurface) {
-      const double dsph = s[0].AsReal();
-      const double xc = x2 + dsph / 2 - s[3].AsReal();
-      const double r = s[4].AsReal();
-      const auto best = CylinderSphereFillet(xc, dsph, W.D, r, /*sphereFirst=*/false);
-      if (best && best->x1 < cut && cut <= x2) {
-        if (const auto d = FilletDiameterAt(*best, r, cut)) {
-          drawnDiameter_ = *d;
-          result = 1;
-        }
-      }
-    }
-  }
-  return result;
+  const auto d =
+      SphereNeighbourDiameterAt(PrevNeighbour, NextNeighbour, Element->X1, Element->X2, Line.CutX,
+                                [this](double xc, double dsph, double r, bool sphereFirst) {
+                                  return CylinderSphereFillet(xc, dsph, W.D, r, sphereFirst);
+                                });
+  if (!d) return 0;
+  drawnDiameter_ = *d;
+  return 1;
 }
 
 HostRef TCylinderOutSection::DrawOutline() {

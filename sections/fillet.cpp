@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/param_text.h"
+
 namespace sections {
 namespace {
+
+// Junction word of a sphere: blended into its neighbour's surface by a fillet.
+constexpr int32_t kJunctionToSurface = 2;
 
 std::vector<host::CouplingResult> Counted(const host::CouplingList& list, int count) {
   const int n = std::clamp(count, 0, host::kMaxCouplings);
@@ -37,6 +42,40 @@ std::optional<double> FilletDiameterAt(const host::CouplingResult& fillet, doubl
   host::IntersectCirLin(fillet.cx, fillet.cy, r, cutX, 0, 90, count, xs, ys);
   if (count < 2) return std::nullopt;
   return std::fabs(2 * ys[1]);
+}
+
+std::optional<double> SphereNeighbourDiameterAt(const core::TShaftElement* prevNeighbour,
+                                                const core::TShaftElement* nextNeighbour, double x1,
+                                                double x2, double cutX,
+                                                const SurfaceFilletChoice& choose) {
+  std::optional<double> drawn;
+  if (prevNeighbour != nullptr) {
+    const core::TParamValues s =
+        core::ParseParamText(prevNeighbour->ParamText, core::kNeighbourParamLimit);
+    if (s[7].AsInteger() == kJunctionToSurface) {
+      const double dsph = s[0].AsReal();
+      const double xc = x1 - dsph / 2 + s[2].AsReal();
+      const double r = s[6].AsReal();
+      const auto best = choose(xc, dsph, r, /*sphereFirst=*/true);
+      if (best && x1 < cutX && cutX < best->x1) {
+        if (const auto d = FilletDiameterAt(*best, r, cutX)) drawn = d;
+      }
+    }
+  }
+  if (nextNeighbour != nullptr) {
+    const core::TParamValues s =
+        core::ParseParamText(nextNeighbour->ParamText, core::kNeighbourParamLimit);
+    if (s[5].AsInteger() == kJunctionToSurface) {
+      const double dsph = s[0].AsReal();
+      const double xc = x2 + dsph / 2 - s[3].AsReal();
+      const double r = s[4].AsReal();
+      const auto best = choose(xc, dsph, r, /*sphereFirst=*/false);
+      if (best && best->x1 < cutX && cutX <= x2) {
+        if (const auto d = FilletDiameterAt(*best, r, cutX)) drawn = d;
+      }
+    }
+  }
+  return drawn;
 }
 
 std::optional<host::CouplingResult> CylinderSphereFillet(double xc, double dsph, double D, double r,

@@ -1,10 +1,13 @@
 // Fillets to a neighbouring sphere, shared by the cylinder, cone and sphere sections: the host's
-// coupling solutions as a list of the ones it counted, and the drawn diameter on a fillet circle.
+// coupling solutions as a list of the ones it counted, the drawn diameter on a fillet circle, and
+// the diameter where a neighbouring sphere's fillet blends into a surface.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/records.h"
 #include "host/geometry.h"
 
 namespace sections {
@@ -30,5 +33,20 @@ std::optional<double> FilletDiameterAt(const host::CouplingResult& fillet, doubl
 // lies on the cylinder's surface, contact 2 on the sphere.
 std::optional<host::CouplingResult> CylinderSphereFillet(double xc, double dsph, double D, double r,
                                                          bool sphereFirst);
+
+// Chooses the fillet of radius r between a sphere (centre xc on the axis, diameter dsph) and an
+// element's surface, as CylinderSphereFillet does for a cylinder.
+using SurfaceFilletChoice = std::function<std::optional<host::CouplingResult>(
+    double xc, double dsph, double r, bool sphereFirst)>;
+
+// The diameter drawn at cutX of an element [x1, x2] on the fillet to a neighbouring sphere whose
+// junction word blends it into the element's surface: the sphere before the element (its words
+// 0, 2, 6, 7) holds the cut from x1 up to the fillet's contact, the sphere after it (words 0, 3,
+// 4, 5) from the contact up to x2. Where both hold the cut the next one's stands. None when no
+// fillet holds the cut.
+std::optional<double> SphereNeighbourDiameterAt(const core::TShaftElement* prevNeighbour,
+                                                const core::TShaftElement* nextNeighbour, double x1,
+                                                double x2, double cutX,
+                                                const SurfaceFilletChoice& choose);
 
 }  // namespace sections
