@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "host/checks.h"
 #include "platform/temp_files.h"
 #include "tests/sections/section_env.h"
+#include "tests/support/test_files.h"
 
 namespace sectiontest {
 namespace {
@@ -26,17 +27,7 @@ using host::objtype::kHatch;
 using host::objtype::kParagraph;
 using host::objtype::kSegment;
 
-// The calculation lines of a fixture in tests/data/gears.
-std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(fs::path(SHAFT_TEST_DATA_DIR) / "gears" / name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testsupport::GearFixtureLines;
 
 // A gear element's words: word 1 the section size, word 12 the gear, word 13 the pair file.
 std::string GearWords(double d, int gearNo, int pairFile) {
@@ -50,16 +41,10 @@ class GearSection : public SectionRun {
  protected:
   void SetUp() override {
     SectionRun::SetUp();
-    if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
-    fs::create_directories(dir_ / "tmp");
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    tmp_.emplace(dir_ / "tmp");
   }
   void TearDown() override {
-    if (oldTmp_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-    }
+    tmp_.reset();
     SectionRun::TearDown();
   }
   void WriteGearSettings(int simpleDraw) {
@@ -77,7 +62,7 @@ class GearSection : public SectionRun {
     return out;
   }
 
-  std::string oldTmp_;
+  std::optional<testsupport::TmpDirScope> tmp_;
 };
 
 // The document is sound and the run left no coordinate system pushed.
@@ -178,8 +163,8 @@ TEST_P(GearModes, DrawsTheToothOutline) {
   const ModeCase& c = GetParam();
   WriteGearSettings(c.mode);
   TestShaft shaft(100);
-  shaft.AddOuter(
-      ElementSpec(3, 20, 80, GearWords(c.da, c.gearNo, 0)).WithCalcLines(FixtureLines(c.fixture)));
+  shaft.AddOuter(ElementSpec(3, 20, 80, GearWords(c.da, c.gearNo, 0))
+                     .WithCalcLines(GearFixtureLines(c.fixture)));
   CutAt(50);
   Run(shaft);
 
@@ -255,7 +240,7 @@ TEST_F(GearSection, WholeGearRepeatsToothZeroByThePitch) {
   WriteGearSettings(0);
   TestShaft shaft(100);
   shaft.AddOuter(
-      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(FixtureLines("rack_pair.ini")));
+      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(GearFixtureLines("rack_pair.ini")));
   CutAt(50);
   Run(shaft);
 
@@ -292,7 +277,7 @@ TEST_F(GearSection, HatchFillsTheTeethAndLeavesTheSpacesEmpty) {
   WriteGearSettings(0);
   TestShaft shaft(100);
   shaft.AddOuter(
-      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(FixtureLines("rack_pair.ini")));
+      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(GearFixtureLines("rack_pair.ini")));
   CutAt(50);
   Run(shaft);
 
@@ -320,7 +305,7 @@ TEST_F(GearSection, InternalGearInABoreIsHatchedRoundItsTeeth) {
   // Gear 2 of the internal pair: Z 60, tip 116, root 125, in a 160 mm cylinder.
   TestShaft shaft(100, {{1, 0, 100, Words({0, 160})}}, {});
   shaft.AddInner(ElementSpec(13, 20, 80, GearWords(116, 1, 0))
-                     .WithCalcLines(FixtureLines("internal_pair.ini")));
+                     .WithCalcLines(GearFixtureLines("internal_pair.ini")));
   CutAt(50);
   Run(shaft);
 
@@ -366,7 +351,7 @@ TEST_F(GearSection, InItsOwnViewAsAMacroTheSectionHoldsTheWholeGear) {
                  {"Hatch_Step", "1"}});
   TestShaft shaft(100, {{1, 0, 100, Words({0, 160})}}, {});
   shaft.AddInner(ElementSpec(13, 20, 80, GearWords(116, 1, 0))
-                     .WithCalcLines(FixtureLines("internal_pair.ini")));
+                     .WithCalcLines(GearFixtureLines("internal_pair.ini")));
   CutAt(50);
   Run(shaft);
 
@@ -403,9 +388,9 @@ TEST_P(GearFile, Word13PicksThePairAndWord12TheGear) {
   const FileCase& c = GetParam();
   WriteGearSettings(0);
   TestShaft shaft(100);
-  shaft.AddOuter(
-      ElementSpec(3, 20, 80, GearWords(70, c.gearNo, c.pairFile))
-          .WithCalcLines(FixtureLines(c.pairFile == 0 ? "rack_pair.ini" : "internal_pair.ini")));
+  shaft.AddOuter(ElementSpec(3, 20, 80, GearWords(70, c.gearNo, c.pairFile))
+                     .WithCalcLines(GearFixtureLines(c.pairFile == 0 ? "rack_pair.ini"
+                                                                     : "internal_pair.ini")));
   CutAt(50);
   Run(shaft);
 
@@ -442,7 +427,7 @@ TEST_P(GearRange, CutsAtTheEndsDoNotBelongToTheGear) {
   // An external gear from 20 to 80 on its own draws nothing at its ends.
   TestShaft gear(100);
   gear.AddOuter(
-      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(FixtureLines("rack_pair.ini")));
+      ElementSpec(3, 20, 80, GearWords(64, 0, 0)).WithCalcLines(GearFixtureLines("rack_pair.ini")));
   CutAt(c.cut);
   Run(gear);
   EXPECT_EQ(host::GetGroup("1_0") != 0, c.innerDraws);
@@ -452,7 +437,7 @@ TEST_P(GearRange, CutsAtTheEndsDoNotBelongToTheGear) {
   host::NewShaftDocument(/*type=*/1);
   TestShaft ring(100, {{1, 0, 100, Words({0, 160})}}, {}, /*id=*/2);
   ring.AddInner(ElementSpec(13, 20, 80, GearWords(116, 1, 0))
-                    .WithCalcLines(FixtureLines("internal_pair.ini")));
+                    .WithCalcLines(GearFixtureLines("internal_pair.ini")));
   CutAt(c.cut);
   Run(ring);
   // The cylinder's circle, and the internal gear's reference circle where it draws.
@@ -508,7 +493,7 @@ TEST_P(NoGear, EndsTheCallCleanly) {
 }
 
 std::vector<std::string> WithLine(const char* fixture, const std::string& line) {
-  std::vector<std::string> lines = FixtureLines(fixture);
+  std::vector<std::string> lines = GearFixtureLines(fixture);
   lines.push_back(line);
   return lines;
 }
@@ -518,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NoGearCase{"ExternalWithoutData", 3, {}, 0, false},
         NoGearCase{"ExternalWithoutDataInItsOwnView", 3, {}, 0, true},
-        NoGearCase{"ExternalGearNumberTwo", 3, FixtureLines("rack_pair.ini"), 2, false},
+        NoGearCase{"ExternalGearNumberTwo", 3, GearFixtureLines("rack_pair.ini"), 2, false},
         NoGearCase{"ExternalUnknownProcess", 3, WithLine("rack_pair.ini", "KindOfProcess_2=kpHob"),
                    1, false},
         NoGearCase{"InternalWithoutData", 13, {}, 1, false},

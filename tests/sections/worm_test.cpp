@@ -6,11 +6,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/checks.h"
 #include "platform/temp_files.h"
 #include "tests/sections/section_env.h"
+#include "tests/support/test_files.h"
 
 namespace sectiontest {
 namespace {
@@ -21,21 +23,11 @@ using host::objtype::kCircle;
 using host::objtype::kHatch;
 using host::objtype::kSegment;
 
-// The calculation lines of a fixture in tests/data/gears.
-std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(fs::path(SHAFT_TEST_DATA_DIR) / "gears" / name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
+using testsupport::GearFixtureLines;
 
 // The worm pair: worm Da1 48, D1 40, Df1 30.4; wheel Da2 168, D2 160, Ra2 16, Rf2 24.8.
 std::vector<std::string> WormPair() {
-  return FixtureLines("worm_pair.ini");
+  return GearFixtureLines("worm_pair.ini");
 }
 
 std::vector<std::string> Replaced(const std::string& prefix, const std::string& line) {
@@ -52,17 +44,11 @@ class WormSection : public SectionRun {
  protected:
   void SetUp() override {
     SectionRun::SetUp();
-    if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
-    fs::create_directories(dir_ / "tmp");
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    tmp_.emplace(dir_ / "tmp");
     WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "1"}});
   }
   void TearDown() override {
-    if (oldTmp_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-    }
+    tmp_.reset();
     SectionRun::TearDown();
   }
 
@@ -75,7 +61,7 @@ class WormSection : public SectionRun {
     return found.empty() ? Curve{} : host::SheetCurve(found[0]);
   }
 
-  std::string oldTmp_;
+  std::optional<testsupport::TmpDirScope> tmp_;
 };
 
 void ExpectCleanEnd() {
