@@ -10,6 +10,7 @@
 #include "core/intersect.h"
 #include "core/standard_table.h"
 #include "gears/angles.h"
+#include "sections/turned_copies.h"
 
 namespace sections {
 namespace {
@@ -103,19 +104,6 @@ std::optional<OffsetLine> OffsetRadial(Pt b, double rf, double d) {
 // The upper half of the circle of radius r about the centre: from (-r, 0) clockwise to (r, 0).
 std::optional<Pt> OnUpperHalf(Pt s0, Pt s1, double r) {
   return SegmentArc(s0, s1, {0, 0}, r, {-r, 0}, {r, 0}, kCw);
-}
-
-// Z - 1 copies of the group's first content turned about o by k x 360/Z, added to it.
-void AddTurnedCopies(GroupRef group, Pt o, int32_t z) {
-  const GroupRef first = host::NewGroup(0);
-  host::EndGroup();
-  host::AddObjGroup(first, group);
-  const double pitch = 360.0 / z;
-  double angle = 0.0;
-  for (int32_t k = 1; k < z; ++k) {
-    angle += pitch;
-    host::AddObjGroup(group, host::tvCopyObj(first, o.x, o.y, o.x, o.y, /*scale=*/1.0, angle));
-  }
 }
 
 // Draws in the local system whose origin is the top of the circle of radius r0 about the centre:

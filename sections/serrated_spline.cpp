@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/standard_table.h"
+#include "sections/turned_copies.h"
 
 namespace sections {
 namespace {
@@ -64,19 +65,6 @@ HostRef Arc(double r, Pt from, Pt to, int32_t direction) {
 
 HostRef Segment(Pt a, Pt b) {
   return host::LineSeg(a.x, a.y, b.x, b.y, host::linestyle::kMain);
-}
-
-// Z - 1 copies of the group's first content turned about the centre by k x 360/Z, added to it.
-void AddTurnedCopies(GroupRef group, int32_t z) {
-  const GroupRef first = host::NewGroup(0);
-  host::EndGroup();
-  host::AddObjGroup(first, group);
-  const double pitch = 360.0 / z;
-  double angle = 0.0;
-  for (int32_t k = 1; k < z; ++k) {
-    angle += pitch;
-    host::AddObjGroup(group, host::tvCopyObj(first, 0, 0, 0, 0, /*scale=*/1.0, angle));
-  }
 }
 
 bool CutInShaftSpline(const TSerratedShaftData& s, const TShaftElement& carrier, double cut) {
@@ -180,7 +168,7 @@ GroupRef DrawSerratedShaftOutline(const TSerratedShaftData& s, const TSerratedSh
 
   switch (simpleDraw) {
     case kAllTeeth:
-      AddTurnedCopies(group, s.Z);
+      AddTurnedCopies(group, /*centre=*/{0, 0}, s.Z);
       break;
     case kSimplified: {
       const GroupRef second = host::NewGroup(0);
@@ -216,7 +204,7 @@ GroupRef DrawSerratedHubOutline(const TSerratedHubData& h, const TSerratedHubSpa
 
   switch (simpleDraw) {
     case kAllTeeth:
-      AddTurnedCopies(group, h.Z);
+      AddTurnedCopies(group, /*centre=*/{0, 0}, h.Z);
       break;
     case kSimplified:
       // The rest of the bore circle: one space is shown.

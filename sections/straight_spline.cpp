@@ -8,6 +8,7 @@
 #include "core/standard_table.h"
 #include "core/text.h"
 #include "host/geometry.h"
+#include "sections/turned_copies.h"
 
 namespace sections {
 namespace {
@@ -108,20 +109,6 @@ void DrawCurve(const TSplineCurve& c) {
       host::ArcByPoint(c.Centre.x, c.Centre.y, c.Radius, c.From.x, c.From.y, c.To.x, c.To.y,
                        c.Direction, host::linestyle::kMain);
       return;
-  }
-}
-
-// Z - 1 copies of the drawn tooth space (or slot) with its land, turned about the centre by
-// 360/Z each, added to the group. The copies are taken from a second group holding the first.
-void AddTurnedCopies(GroupRef group, int32_t Z) {
-  const GroupRef pattern = host::NewGroup(0);
-  host::EndGroup();
-  host::AddObjGroup(pattern, group);
-  const double step = kFullTurn / Z;
-  double angle = 0.0;
-  for (int32_t k = 1; k < Z; ++k) {
-    angle += step;
-    host::AddObjGroup(group, host::tvCopyObj(pattern, 0, 0, 0, 0, /*scale=*/1.0, angle));
   }
 }
 
@@ -319,7 +306,7 @@ GroupRef DrawSplineFigure(const TSplineFigure& f, uint8_t simpleDraw) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, f.H1, Mirror(f.H1)));
     } else if (simpleDraw == 0) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, f.H1, f.H1Next));
-      AddTurnedCopies(group, f.Z);
+      AddTurnedCopies(group, /*centre=*/{0, 0}, f.Z);
     }
   } else {
     if (simpleDraw == 1) {
@@ -328,7 +315,7 @@ GroupRef DrawSplineFigure(const TSplineFigure& f, uint8_t simpleDraw) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, Mirror(f.P1), f.P1));
     } else if (simpleDraw == 0) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, Mirror(f.P1), f.P1));
-      AddTurnedCopies(group, f.Z);
+      AddTurnedCopies(group, /*centre=*/{0, 0}, f.Z);
     }
   }
   host::tvRefreshActiveWindow();
