@@ -27,12 +27,6 @@ double TanD(double a) {
   return std::tan(a * M_PI / 180);
 }
 
-// The run ended with no coordinate system pushed and a sound document (nothing infinite in it).
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 struct ZoneCase {
   const char* name;
   std::string words;

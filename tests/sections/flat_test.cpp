@@ -18,11 +18,6 @@ using host::objtype::kCircle;
 using host::objtype::kHatch;
 using host::objtype::kSegment;
 
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 // The carrier: D = 30 from 20 to 100 of a 100 mm shaft; its sections stand at 100 + 22.5.
 constexpr double kCentreX = 122.5;
 // The chord of a flat 3 deep: at 12 from the axis, half length sqrt(225 - 144) = 9.

@@ -65,12 +65,6 @@ class GearSection : public SectionRun {
   std::optional<testsupport::TmpDirScope> tmp_;
 };
 
-// The document is sound and the run left no coordinate system pushed.
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 // An angle brought into [0, 360).
 double Wrap(double a) {
   a = std::fmod(a, 360.0);

@@ -80,11 +80,6 @@ class InvoluteSpline : public SectionRun {
     }
     EXPECT_TRUE(inTeeth);
   }
-
-  static void ExpectCleanEnd() {
-    EXPECT_EQ(host::MatrixDepth(), 0);
-    EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-  }
 };
 
 // Words of the shaft spline: L, (unused), m, end code.

@@ -20,11 +20,6 @@ using host::objtype::kParagraph;
 using host::objtype::kPolygon;
 using host::objtype::kSegment;
 
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 // Whether p lies inside the convex polygon (corners counter-clockwise or clockwise).
 bool InsideConvex(const std::vector<Pt>& corners, Pt p, double tol = 1e-6) {
   int sign = 0;

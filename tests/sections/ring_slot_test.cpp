@@ -18,11 +18,6 @@ using host::objtype::kArc;
 using host::objtype::kCircle;
 using host::objtype::kHatch;
 
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 const double kTan30 = std::tan(M_PI / 6);
 // A bottom fillet of radius 2 at 1.5 from its centre line: 2 sqrt(4 - 2.25).
 const double kFilletRise = 2 * std::sqrt(1.75);

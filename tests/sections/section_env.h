@@ -13,6 +13,7 @@
 
 #include "core/result_attr.h"
 #include "entry/entry_points.h"
+#include "host/checks.h"
 #include "host/document.h"
 #include "platform/folders.h"
 #include "platform/pause.h"
@@ -83,6 +84,12 @@ class SectionRun : public ::testing::Test {
     return out;
   }
   static std::vector<HostRef> Circles() { return host::Objects(host::objtype::kCircle); }
+
+  // The run ended with no coordinate system pushed and a sound document (nothing infinite in it).
+  static void ExpectCleanEnd() {
+    EXPECT_EQ(host::MatrixDepth(), 0);
+    EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
+  }
 
   std::filesystem::path dir_;
 };

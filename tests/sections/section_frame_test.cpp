@@ -26,12 +26,6 @@ void TwoSteps(TestShaft& shaft) {
   shaft.AddOuter({{1, 0, 50, Words({0, 40})}, {1, 50, 100, Words({0, 20})}});
 }
 
-// The document is sound and the run left no coordinate system pushed.
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 TEST_F(SectionRun, TwoSectionsStandInOneRowRightOfTheShaft) {
   TestShaft shaft(100, /*id=*/5);
   TwoSteps(shaft);

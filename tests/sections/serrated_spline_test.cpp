@@ -93,11 +93,6 @@ class SerratedSpline : public SectionRun {
     }
     EXPECT_TRUE(between);
   }
-
-  static void ExpectCleanEnd() {
-    EXPECT_EQ(host::MatrixDepth(), 0);
-    EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-  }
 };
 
 // ---- shaft ----------------------------------------------------------------------------------

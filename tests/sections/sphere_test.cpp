@@ -16,11 +16,6 @@ namespace {
 using host::objtype::kCircle;
 using testsupport::Fillet;
 
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 struct ChordCase {
   const char* name;
   std::string words;

@@ -64,11 +64,6 @@ class WormSection : public SectionRun {
   std::optional<testsupport::TmpDirScope> tmp_;
 };
 
-void ExpectCleanEnd() {
-  EXPECT_EQ(host::MatrixDepth(), 0);
-  EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
-}
-
 struct CircleCase {
   const char* name;
   uint16_t kind;
