@@ -143,26 +143,6 @@ TEST_F(GrooveRun, SimpleGrooveHatchFillsItsCircle) {
 
 // ---- grooves in a bore --------------------------------------------------------------------------
 
-// Every hatch line of the section centred at 130 lies in the ring inner <= r <= outer, and the
-// ring is covered (some line reaches each of its edges).
-void ExpectHatchedRing(double inner, double outer) {
-  const auto hatches = host::Objects(kHatch);
-  ASSERT_EQ(hatches.size(), 1u);
-  bool nearInner = false, nearOuter = false;
-  for (const host::geom::Curve& s : host::SheetCurves(hatches[0])) {
-    for (double t = 0; t <= 1.0; t += 0.125) {
-      const double r =
-          std::hypot(s.p0.x + t * (s.p1.x - s.p0.x) - 130, s.p0.y + t * (s.p1.y - s.p0.y));
-      EXPECT_GE(r, inner - 1e-3);
-      EXPECT_LE(r, outer + 1e-3);
-      nearInner = nearInner || r < inner + 0.5;
-      nearOuter = nearOuter || r > outer - 0.5;
-    }
-  }
-  EXPECT_TRUE(nearInner);
-  EXPECT_TRUE(nearOuter);
-}
-
 TEST_F(GrooveRun, SimpleBoreGrooveDrawsItsBottomWithANewHatch) {
   WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "1"}});
   TestShaft shaft(100);
@@ -171,7 +151,7 @@ TEST_F(GrooveRun, SimpleBoreGrooveDrawsItsBottomWithANewHatch) {
   CutAt(48);
   Run(shaft);
   EXPECT_NEAR(InnerDiameter(), 26, 1e-9);
-  ExpectHatchedRing(13, 20);
+  ExpectHatchedRing(/*cx=*/130, 13, 20);
   EXPECT_EQ(Members("1_0", kHatch), host::Objects(kHatch));
   EXPECT_NEAR(host::HatchParams(host::Objects(kHatch)[0]).y, 13.1, 1e-9);
   EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
@@ -278,7 +258,7 @@ TEST_F(RingGroove, BoreGrooveRehatchesTheRingOutsideIt) {
   CutAt(49.5);
   Run(shaft);
   EXPECT_NEAR(InnerDiameter(), 21, 1e-9);
-  ExpectHatchedRing(10.5, 20);
+  ExpectHatchedRing(/*cx=*/130, 10.5, 20);
 }
 
 TEST_F(RingGroove, BoreGrooveFlankWidensTowardTheBore) {

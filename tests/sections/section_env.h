@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,6 +90,26 @@ class SectionRun : public ::testing::Test {
   static void ExpectCleanEnd() {
     EXPECT_EQ(host::MatrixDepth(), 0);
     EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
+  }
+
+  // The document's one hatch lies in the ring inner <= r <= outer about (cx, 0), and the ring is
+  // covered: some line reaches each of its edges (the inner one trivially for a full disc).
+  static void ExpectHatchedRing(double cx, double inner, double outer) {
+    const auto hatches = host::Objects(host::objtype::kHatch);
+    ASSERT_EQ(hatches.size(), 1u);
+    bool nearInner = inner == 0, nearOuter = false;
+    for (const host::geom::Curve& s : host::SheetCurves(hatches[0])) {
+      for (double t = 0; t <= 1.0; t += 0.125) {
+        const double r =
+            std::hypot(s.p0.x + t * (s.p1.x - s.p0.x) - cx, s.p0.y + t * (s.p1.y - s.p0.y));
+        EXPECT_GE(r, inner - 1e-3);
+        EXPECT_LE(r, outer + 1e-3);
+        nearInner = nearInner || r < inner + 0.5;
+        nearOuter = nearOuter || r > outer - 0.5;
+      }
+    }
+    EXPECT_TRUE(nearInner);
+    EXPECT_TRUE(nearOuter);
   }
 
   std::filesystem::path dir_;

@@ -247,25 +247,6 @@ TEST_F(ThreadRun, SectionDrawnBeforeTheThreadKeepsIt) {
 
 // ---- hatches ----------------------------------------------------------------------------------
 
-// Every hatch line lies in the ring inner <= r <= outer about (cx, 0) and reaches both edges.
-void ExpectHatchedRing(double cx, double inner, double outer) {
-  const auto hatches = host::Objects(kHatch);
-  ASSERT_EQ(hatches.size(), 1u);
-  bool nearInner = inner == 0, nearOuter = false;
-  for (const host::geom::Curve& s : host::SheetCurves(hatches[0])) {
-    for (double t = 0; t <= 1.0; t += 0.125) {
-      const double r =
-          std::hypot(s.p0.x + t * (s.p1.x - s.p0.x) - cx, s.p0.y + t * (s.p1.y - s.p0.y));
-      EXPECT_GE(r, inner - 1e-3);
-      EXPECT_LE(r, outer + 1e-3);
-      nearInner = nearInner || r < inner + 0.5;
-      nearOuter = nearOuter || r > outer - 0.5;
-    }
-  }
-  EXPECT_TRUE(nearInner);
-  EXPECT_TRUE(nearOuter);
-}
-
 TEST_F(ThreadRun, OuterThreadHatchFillsTheMainCircleOverTheArc) {
   WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "1"}});
   TestShaft shaft(50);
