@@ -76,16 +76,17 @@ bool HasUndercut(ThreadForm form) {
 HostRef ThreadOutline(const TThreadCut& cut, double arcRadius) {
   const GroupRef group = host::NewGroup(0);
   host::Circle(0, 0, cut.DrawnDiameter / 2, host::linestyle::kMain);
-  if (!cut.InUndercut) {
-    const double r = arcRadius;
-    host::ArcByPoint(0, 0, r, /*x1=*/0, /*y1=*/r, /*x2=*/r, /*y2=*/0, kCounterClockwise,
-                     host::linestyle::kThin);
-  }
+  if (!cut.InUndercut) ThreeQuarterArc(arcRadius);
   host::EndGroup();
   return group;
 }
 
 }  // namespace
+
+HostRef ThreeQuarterArc(double r) {
+  return host::ArcByPoint(0, 0, r, /*x1=*/0, /*y1=*/r, /*x2=*/r, /*y2=*/0, kCounterClockwise,
+                          host::linestyle::kThin);
+}
 
 double ThreadFactor(ThreadForm form) {
   switch (form) {

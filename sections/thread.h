@@ -20,6 +20,11 @@ inline constexpr int32_t kThreadAtCarrierStart = 2;  // from X1 to X1 + L
 // The thread factor k of the minor diameter d1 = d - 2 x P x k.
 double ThreadFactor(ThreadForm form);
 
+// The thin three-quarter arc of radius r that marks a thread in a section and an end view: from
+// (0, r) counter-clockwise through (-r, 0) and (0, -r) to (r, 0), open in the quarter x > 0,
+// y > 0.
+HostRef ThreeQuarterArc(double r);
+
 // A thread's values from its words, its carrier's diameter and the standard tables.
 struct TThreadData {
   ThreadForm Form = ThreadForm::Metric;

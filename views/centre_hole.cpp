@@ -65,8 +65,8 @@ HostRef TCentHoleView::DrawEndFigure() {
   };
   // The threaded forms: the hole is the thread's minor diameter, the arc marks its nominal D.
   const auto threaded = [this] {
-    AddDetail(ThreeQuarterArc(D / 2));
-    OutlineDiameter = D - 2 * P_TH_FH * ThreadFactorOf(ThreadProfile::Metric);
+    AddDetail(sections::ThreeQuarterArc(D / 2));
+    OutlineDiameter = D - 2 * P_TH_FH * sections::ThreadFactor(sections::ThreadForm::Metric);
   };
   switch (FormCode) {
     case 1:  // A

@@ -10,12 +10,6 @@ using namespace host;
 
 namespace {
 
-// Extended-precision constants in the original tables; doubles hold them exactly enough.
-constexpr double kMetricFactor = 0.54126;
-constexpr double kPipeFactor = 0.640327;
-constexpr double kTrapezoidalFactor = 0.5;
-constexpr double kRoundFactor = 0.5;
-
 constexpr int kInward = -1;  // outer threads: the carrier's chamfer narrows the outline
 constexpr int kOutward = 1;  // inner threads: the chamfer widens the hole
 
@@ -37,25 +31,6 @@ bool PitchFromTable(ThreadProfile profile) {
 
 }  // namespace
 
-double ThreadFactorOf(ThreadProfile profile) {
-  switch (profile) {
-    case ThreadProfile::Metric:
-      return kMetricFactor;
-    case ThreadProfile::Pipe:
-      return kPipeFactor;
-    case ThreadProfile::Trapezoidal:
-      return kTrapezoidalFactor;
-    case ThreadProfile::Round:
-      return kRoundFactor;
-  }
-  return kMetricFactor;
-}
-
-HostRef ThreeQuarterArc(double m) {
-  return ArcByPoint(0, 0, m, /*x1=*/0, /*y1=*/m, /*x2=*/m, /*y2=*/0, /*direction=*/1,
-                    linestyle::kThin);
-}
-
 TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
                          const TShaftElement& element, const TShaftElement* carrier,
                          ThreadProfile profile, ViewContour contour)
@@ -68,7 +43,7 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
   CarrierWords = ReadCylinderWords(CarrierParams);
   NominalDiameter = CarrierWords.D;
   if (fromTable) ReadStandardTable(profile);
-  MinorDiameter = NominalDiameter - (2 * Pitch) * ThreadFactorOf(profile);
+  MinorDiameter = NominalDiameter - (2 * Pitch) * sections::ThreadFactor(profile);
 
   const bool reaches =
       (LeftView() ? EndCode == kRunsOutLeft : EndCode == kRunsOutRight) || SpansCarrier();
@@ -102,14 +77,14 @@ HostRef TThreadView::DrawEndFigure() {
       if (const auto r = EdgeCircleRadius(NominalDiameter, facing, kInward)) {
         AddDetail(Circle(0, 0, *r, linestyle::kMain));
       }
-      AddDetail(ThreeQuarterArc(MinorDiameter / 2));
+      AddDetail(sections::ThreeQuarterArc(MinorDiameter / 2));
       return Circle(0, 0, NominalDiameter / 2, linestyle::kMain);
     case ViewContour::Bore:
       // The hole is the minor diameter; its chamfer widens it; the arc lies at the nominal D.
       if (const auto r = EdgeCircleRadius(MinorDiameter, facing, kOutward)) {
         AddDetail(Circle(0, 0, *r, linestyle::kMain));
       }
-      AddDetail(ThreeQuarterArc(NominalDiameter / 2));
+      AddDetail(sections::ThreeQuarterArc(NominalDiameter / 2));
       return Circle(0, 0, MinorDiameter / 2, linestyle::kMain);
   }
   return 0;

@@ -5,25 +5,17 @@
 
 #include <cstdint>
 
+#include "sections/thread.h"
 #include "views/cylinder.h"
 #include "views/view_frame.h"
 
 namespace views {
 
-// The thread's profile: what sets the pitch, the end-code word and the thread factor.
-enum class ThreadProfile : uint8_t {
-  Metric,       // P word 1, end code word 3, k 0.54126
-  Pipe,         // P from "sh_bs018.dbf", end code word 1, k 0.640327
-  Trapezoidal,  // P word 1, end code word 3, k 0.5
-  Round,        // P from "sh_bs020.dbf", end code word 1, k 0.5
-};
-
-// The factor k of the minor diameter D - 2 x P x k.
-double ThreadFactorOf(ThreadProfile profile);
-
-// The thin three-quarter arc that marks a thread: from (0, m) counter-clockwise to (m, 0), open
-// in the quarter x > 0, y > 0.
-HostRef ThreeQuarterArc(double m);
+// The thread's profile, named as the thread sections name their forms: what sets the pitch
+// (metric and trapezoidal: word 1; pipe: "sh_bs018.dbf"; round: "sh_bs020.dbf"), the end-code
+// word (3, or 1 where the pitch comes from a table) and the factor k of the minor diameter
+// D - 2 x P x k (sections::ThreadFactor).
+using ThreadProfile = sections::ThreadForm;
 
 // The frame of the family: a replacing feature view on the outer groups (outer threads) or the
 // bore groups (inner threads). The concrete classes only name their profile and contour.
