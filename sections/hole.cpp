@@ -8,6 +8,7 @@
 
 #include "core/standard_table.h"
 #include "host/geometry.h"
+#include "sections/thread.h"
 
 namespace sections {
 namespace {
@@ -15,8 +16,6 @@ namespace {
 // Drill points and protective countersinks stand at 60 degrees to the axis (120 included), the
 // chamfer ahead of a centre hole's thread at 45.
 constexpr double kPointHalfAngle = 60.0;
-// The minor diameter of the metric thread of forms F and H: d - 2 x P x k.
-constexpr double kMetricThreadFactor = 0.54126;
 // The re-hatch point lies in the material just outside the hole's circle.
 constexpr double kHatchOffset = 0.5;
 
@@ -181,8 +180,9 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
   // (L1 = 0, no table row) has no slope: its zones give no finite diameter and draw nothing.
   const double tanA1 = ((D1 - d) / 2) / L1;
   const double tanA2 = ((D2 - D1) / 2) / L1;
-  const double d1 = d - 2 * kMetricThreadFactor * h.P;  // forms F, H: the thread's minor diameter
-  const double c45 = (D1 - d1) / 2;                     // the 45-degree chamfer ahead of the thread
+  // Forms F, H: the metric thread's minor diameter.
+  const double d1 = d - 2 * ThreadFactor(ThreadForm::Metric) * h.P;
+  const double c45 = (D1 - d1) / 2;  // the 45-degree chamfer ahead of the thread
   const auto constant = [](double v) { return [v](double) { return v; }; };
   const auto point0 = [&](double x) { return 2 * (X2 - x) * tan60; };
   const auto point1 = [&](double x) { return 2 * (x - X1) * tan60; };
@@ -313,10 +313,8 @@ HostRef TCentHoleSection::DrawOutline() {
   CircleOutline(DrawnDiameter);
   host::EndGroup();
   if (ThreadFlag == 1) {
-    // The thread's major diameter as a thin three-quarter arc, open in the first quadrant.
-    const double r = Hole.d / 2;
-    host::AddObjGroup(
-        group, host::ArcByPoint(0, 0, r, 0, r, r, 0, /*direction=*/1, host::linestyle::kThin));
+    // The thread's major diameter as a thin three-quarter arc.
+    host::AddObjGroup(group, ThreeQuarterArc(Hole.d / 2));
   }
   return group;
 }
