@@ -3,6 +3,8 @@
 // group holds, in sheet coordinates.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,8 +36,26 @@ class ViewRunEnvironment {
   std::string savedSystem_;
 };
 
+// A table-driven view test: each case runs in a view run environment of its own.
+template <class Case>
+class ViewCaseTest : public testing::TestWithParam<Case> {
+ protected:
+  ViewRunEnvironment env;
+};
+
 // A context with the seven groups of the side, as the generator's Create makes them.
 core::TViewContext MakeViewContext(core::ViewSide side);
+
+// The side's result group, bore result group and stored diameter of a context.
+inline host::GroupRef ResultOf(const core::TViewContext& c, core::ViewSide side) {
+  return side == core::ViewSide::Left ? c.LeftResult : c.RightResult;
+}
+inline host::GroupRef BoreResultOf(const core::TViewContext& c, core::ViewSide side) {
+  return side == core::ViewSide::Left ? c.LeftBoreResult : c.RightBoreResult;
+}
+inline double StoredDiameterOf(const core::TViewContext& c, core::ViewSide side) {
+  return side == core::ViewSide::Left ? c.MaxDiameterLeft : c.MaxDiameterRight;
+}
 
 // One circle or arc, in sheet coordinates.
 struct RoundPiece {

@@ -62,14 +62,13 @@ TEST_P(BevelGearTest, TipCircleAndConeCirclesOfTheCase) {
     } else {
       TConeGearSTBView(context, core::TGenerateConfig{}, element, /*treeIndex=*/3);
     }
-    const bool left = c.side == ViewSide::Left;
-    EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 2 * c.outline);
+    EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 2 * c.outline);
     EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
 
     std::vector<double> expected = c.details;
     expected.push_back(c.outline);
     std::sort(expected.begin(), expected.end());
-    const host::GroupRef result = left ? context.LeftResult : context.RightResult;
+    const host::GroupRef result = testsupport::ResultOf(context, c.side);
     EXPECT_THAT(testsupport::Radii(result), Pointwise(DoubleNear(kTol), expected));
     for (const RoundPiece& piece : testsupport::RoundPieces(result)) {
       EXPECT_TRUE(piece.circle);

@@ -33,10 +33,7 @@ void PrintTo(const HoleCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class BlindHoleTest : public testing::TestWithParam<HoleCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using BlindHoleTest = testsupport::ViewCaseTest<HoleCase>;
 
 TEST_P(BlindHoleTest, OpeningAndChamferCircle) {
   const HoleCase& c = GetParam();
@@ -45,10 +42,9 @@ TEST_P(BlindHoleTest, OpeningAndChamferCircle) {
   element.Kind = 6;
   element.ParamText = c.words;
   TBlindHoleView(context, core::TGenerateConfig{}, element);
-  const bool left = c.side == ViewSide::Left;
-  EXPECT_THAT(Radii(left ? context.LeftBoreResult : context.RightBoreResult),
+  EXPECT_THAT(Radii(testsupport::BoreResultOf(context, c.side)),
               Pointwise(DoubleNear(1e-9), c.radii));
-  EXPECT_THAT(Radii(left ? context.LeftResult : context.RightResult), ElementsAre());
+  EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)), ElementsAre());
   EXPECT_EQ(context.MaxDiameterLeft + context.MaxDiameterRight, 0.0);  // a bore keeps none
   EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }

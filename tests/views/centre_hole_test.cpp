@@ -86,7 +86,7 @@ class CentreHoleView : public testing::Test {
     EXPECT_EQ(context.SkipFlag, 0);
     EXPECT_EQ(context.MaxDiameterLeft + context.MaxDiameterRight, 0.0);  // a bore keeps none
     EXPECT_THAT(host::CheckDocument(), ElementsAre());
-    return FigureOf(side == ViewSide::Left ? context.LeftBoreResult : context.RightBoreResult);
+    return FigureOf(testsupport::BoreResultOf(context, side));
   }
 
   testsupport::ViewRunEnvironment env;

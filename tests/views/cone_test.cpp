@@ -51,10 +51,7 @@ void PrintTo(const OuterCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConeOutTest : public testing::TestWithParam<OuterCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using ConeOutTest = testsupport::ViewCaseTest<OuterCase>;
 
 TEST_P(ConeOutTest, OutlineDetailAndStoredDiameter) {
   const OuterCase& c = GetParam();
@@ -71,15 +68,14 @@ TEST_P(ConeOutTest, OutlineDetailAndStoredDiameter) {
   const bool left = c.side == ViewSide::Left;
   std::vector<double> expected = c.detail;
   expected.push_back(c.outline);
-  EXPECT_THAT(Radii(left ? context.LeftResult : context.RightResult),
+  EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)),
               Pointwise(DoubleNear(kTol), Sorted(expected)));
   if (!left) {
     EXPECT_THAT(Radii(context.RightClip), ElementsAre(DoubleNear(c.outline, kTol)));
   }
   // The larger end's diameter, whatever the rule made of the outline.
   const auto d = core::ParseParamText(c.words);
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight,
-            std::max(d[1].AsReal(), d[2].AsReal()));
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), std::max(d[1].AsReal(), d[2].AsReal()));
   EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }
 
@@ -136,10 +132,7 @@ void PrintTo(const BoreCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConeIntTest : public testing::TestWithParam<BoreCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using ConeIntTest = testsupport::ViewCaseTest<BoreCase>;
 
 TEST_P(ConeIntTest, OpeningIsTheNarrowerEnd) {
   const BoreCase& c = GetParam();
@@ -152,7 +145,7 @@ TEST_P(ConeIntTest, OpeningIsTheNarrowerEnd) {
   const bool left = c.side == ViewSide::Left;
   std::vector<double> expected = c.detail;
   expected.push_back(c.outline);
-  EXPECT_THAT(Radii(left ? context.LeftBoreResult : context.RightBoreResult),
+  EXPECT_THAT(Radii(testsupport::BoreResultOf(context, c.side)),
               Pointwise(DoubleNear(kTol), Sorted(expected)));
   if (!left) {
     EXPECT_THAT(Radii(context.RightBoreClip), ElementsAre(DoubleNear(c.outline, kTol)));
@@ -187,10 +180,7 @@ void PrintTo(const NeighbourCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class ConeNeighbourTest : public testing::TestWithParam<NeighbourCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using ConeNeighbourTest = testsupport::ViewCaseTest<NeighbourCase>;
 
 TEST_P(ConeNeighbourTest, GeneratorPassesTheSphereSiblings) {
   const NeighbourCase& c = GetParam();

@@ -34,10 +34,7 @@ void PrintTo(const EdgeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class CylinderEdgeTest : public testing::TestWithParam<EdgeCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using CylinderEdgeTest = testsupport::ViewCaseTest<EdgeCase>;
 
 TEST_P(CylinderEdgeTest, OutlineAndEdgeCircleOfTheFacingEnd) {
   const EdgeCase& c = GetParam();
@@ -50,9 +47,8 @@ TEST_P(CylinderEdgeTest, OutlineAndEdgeCircleOfTheFacingEnd) {
   } else {
     TCylinderOutView(context, core::TGenerateConfig{}, element);
   }
-  const bool left = c.side == ViewSide::Left;
-  const host::GroupRef result = c.bore ? (left ? context.LeftBoreResult : context.RightBoreResult)
-                                       : (left ? context.LeftResult : context.RightResult);
+  const host::GroupRef result =
+      c.bore ? testsupport::BoreResultOf(context, c.side) : testsupport::ResultOf(context, c.side);
   std::vector<double> expected{10.0};
   if (c.edgeRadius) expected.push_back(*c.edgeRadius);
   std::sort(expected.begin(), expected.end());

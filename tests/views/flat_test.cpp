@@ -78,23 +78,19 @@ void PrintTo(const FlatCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class FlatViewCases : public testing::TestWithParam<FlatCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using FlatViewCases = testsupport::ViewCaseTest<FlatCase>;
 
 // Carrier D 20, depth 2: the chords at y = +-8 between x = -6 and 6.
 TEST_P(FlatViewCases, CircleAndChordsAtTheNamedEnd) {
   const FlatCase& c = GetParam();
-  const bool left = c.side == ViewSide::Left;
   TestShaft shaft(100);
   platform::TreeNode* carrierNode = shaft.AddOuter({1, 0, 50, Words({0, 20, 1, 45, 0})});
   platform::TreeNode* flatNode = shaft.AddOuter({881, 0, 20, c.words}, carrierNode);
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   TLiskaView(context, core::TGenerateConfig{}, *flatNode, &TestShaft::ElementOf(carrierNode));
   EXPECT_EQ(context.SkipFlag, c.draws ? 1 : 0);
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 20);
-  const Figure f = FigureOf(left ? context.LeftResult : context.RightResult);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 20);
+  const Figure f = FigureOf(testsupport::ResultOf(context, c.side));
   if (!c.draws) {
     EXPECT_THAT(host::Objects(), IsEmpty());
     return;

@@ -175,8 +175,7 @@ TEST_P(HubKeywayCases, NotchAndBoreArcAsOneClosedOutline) {
     keyway.ParamText = Words({c.width});
     TSponIntView(context, core::TGenerateConfig{}, keyway, &carrier);
     EXPECT_EQ(context.SkipFlag, 1);
-    const std::vector<Curve> curves =
-        host::SheetCurves(left ? context.LeftBoreResult : context.RightBoreResult);
+    const std::vector<Curve> curves = host::SheetCurves(testsupport::BoreResultOf(context, side));
     EXPECT_TRUE(Closed(curves));
     const Notch n = NotchOf(curves);
     EXPECT_EQ(n.circles, 0);  // no detail: the carrier's edge circles are not drawn
@@ -247,8 +246,7 @@ TEST_F(HubKeywayView, RightViewAfterTheMarkerNo) {
     context.BoreVisibility = 2;
     TSponIntView(context, core::TGenerateConfig{}, keyway, &carrier);
     EXPECT_EQ(context.SkipFlag, 1);
-    EXPECT_EQ(host::ExistGroupObj(left ? context.LeftBoreResult : context.RightBoreResult),
-              left ? 1 : 0);
+    EXPECT_EQ(host::ExistGroupObj(testsupport::BoreResultOf(context, side)), left ? 1 : 0);
   }
 }
 

@@ -50,10 +50,7 @@ void PrintTo(const PolygonCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PolygonTest : public testing::TestWithParam<PolygonCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using PolygonTest = testsupport::ViewCaseTest<PolygonCase>;
 
 TEST_P(PolygonTest, VerticesAndStoredDiameter) {
   const PolygonCase& c = GetParam();
@@ -74,10 +71,9 @@ TEST_P(PolygonTest, VerticesAndStoredDiameter) {
   }
   EXPECT_EQ(host::MatrixDepth(), depth);  // the hexagon's quarter turn is popped
 
-  const bool left = c.side == ViewSide::Left;
   const bool bore = c.shape == Shape::SquareBore;
-  const GroupRef result = bore ? (left ? context.LeftBoreResult : context.RightBoreResult)
-                               : (left ? context.LeftResult : context.RightResult);
+  const GroupRef result =
+      bore ? testsupport::BoreResultOf(context, c.side) : testsupport::ResultOf(context, c.side);
   const std::vector<HostRef> polygons = Polygons(result);
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_EQ(host::GroupMembers(result).size(), 1u);  // no detail
@@ -89,7 +85,7 @@ TEST_P(PolygonTest, VerticesAndStoredDiameter) {
     EXPECT_NEAR(curve.pts[i].x, c.vertices[i].x, kTol) << i;
     EXPECT_NEAR(curve.pts[i].y, c.vertices[i].y, kTol) << i;
   }
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, bore ? 0.0 : c.size);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), bore ? 0.0 : c.size);
   EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }
 

@@ -36,10 +36,7 @@ void PrintTo(const PulleyCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class PulleyTest : public testing::TestWithParam<PulleyCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using PulleyTest = testsupport::ViewCaseTest<PulleyCase>;
 
 TEST_P(PulleyTest, OutlineAloneAndStoredDiameter) {
   const PulleyCase& c = GetParam();
@@ -49,10 +46,8 @@ TEST_P(PulleyTest, OutlineAloneAndStoredDiameter) {
   element.Kind = 12;
   element.ParamText = Words({0, 80, 3, 17});  // the groove words are not the view's
   TBeltVeeView(context, core::TGenerateConfig{}, element);
-  const bool left = c.side == ViewSide::Left;
-  EXPECT_THAT(Radii(left ? context.LeftResult : context.RightResult),
-              Pointwise(DoubleNear(kTol), c.radii));
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 80);
+  EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)), Pointwise(DoubleNear(kTol), c.radii));
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 80);
   EXPECT_EQ(context.SkipFlag, 0);
   EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }

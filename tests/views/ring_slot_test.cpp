@@ -40,10 +40,7 @@ void PrintTo(const SlotCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class RingSlotTest : public testing::TestWithParam<SlotCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using RingSlotTest = testsupport::ViewCaseTest<SlotCase>;
 
 TEST_P(RingSlotTest, CirclesOnTheFacingEndFaceOnly) {
   const SlotCase& c = GetParam();
@@ -61,8 +58,7 @@ TEST_P(RingSlotTest, CirclesOnTheFacingEndFaceOnly) {
       break;
   }
   const bool left = c.side == ViewSide::Left;
-  EXPECT_THAT(Radii(left ? context.LeftResult : context.RightResult),
-              Pointwise(DoubleNear(kTol), c.radii));
+  EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)), Pointwise(DoubleNear(kTol), c.radii));
   if (c.radii.empty()) {
     EXPECT_THAT(host::Objects(host::objtype::kCircle), IsEmpty());
   }

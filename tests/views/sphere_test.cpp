@@ -36,10 +36,7 @@ void PrintTo(const SphereCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class SphereTest : public testing::TestWithParam<SphereCase> {
- protected:
-  testsupport::ViewRunEnvironment env;
-};
+using SphereTest = testsupport::ViewCaseTest<SphereCase>;
 
 TEST_P(SphereTest, OutlineAndFlatFaceOfTheFacingEnd) {
   const SphereCase& c = GetParam();
@@ -48,10 +45,8 @@ TEST_P(SphereTest, OutlineAndFlatFaceOfTheFacingEnd) {
   element.Kind = core::kSphereKind;
   element.ParamText = c.words;
   TSpheraOutView(context, core::TGenerateConfig{}, element);
-  const bool left = c.side == ViewSide::Left;
-  EXPECT_THAT(Radii(left ? context.LeftResult : context.RightResult),
-              Pointwise(DoubleNear(kTol), c.radii));
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight,
+  EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)), Pointwise(DoubleNear(kTol), c.radii));
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side),
             core::ParseParamText(c.words)[0].AsReal());
   EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }

@@ -131,10 +131,9 @@ TEST_P(SplineReach, DrawsAtTheFacingEndOnly) {
   const ReachCase& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   RunShaft(context, c.length, c.endCode, 30);
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result = CurvesOf(left ? context.LeftResult : context.RightResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::ResultOf(context, c.side));
   // The carrier's diameter is kept whether or not the spline draws.
-  EXPECT_DOUBLE_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 26);
+  EXPECT_DOUBLE_EQ(testsupport::StoredDiameterOf(context, c.side), 26);
   EXPECT_EQ(context.SkipFlag, c.drawn ? 1 : 0);
   if (c.drawn) {
     // Six teeth: six top lands on the outer circle, six root arcs on D1.
@@ -187,7 +186,7 @@ TEST_P(SplineDetail, FullCircleWhereTheCarrierGoesOn) {
   RunShaft(context, c.length, endCode, c.extent, c.carrierWord0);
   const bool left = c.side == ViewSide::Left;
   const int circles = c.circle ? 1 : 0;
-  EXPECT_EQ(Count(CurvesOf(left ? context.LeftResult : context.RightResult), CurveKind::Circle, 13),
+  EXPECT_EQ(Count(CurvesOf(testsupport::ResultOf(context, c.side)), CurveKind::Circle, 13),
             circles);
   if (left) {
     EXPECT_EQ(Count(CurvesOf(context.LeftVisible), CurveKind::Circle, 13), circles);
@@ -254,9 +253,7 @@ TEST_P(SplineHubView, ReplacesTheCarrierBore) {
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   context.BoreVisibility = c.boreVisibility;
   RunHub(context);
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result =
-      CurvesOf(left ? context.LeftBoreResult : context.RightBoreResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::BoreResultOf(context, c.side));
   EXPECT_EQ(context.SkipFlag, 1);
   if (c.drawn) {
     // Light series d 23: six slots to DB 26 and six bore lands.
@@ -267,7 +264,7 @@ TEST_P(SplineHubView, ReplacesTheCarrierBore) {
     EXPECT_TRUE(result.empty());
   }
   // A bore keeps no diameter.
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 0);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 0);
   EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
 }
 

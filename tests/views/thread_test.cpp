@@ -336,9 +336,9 @@ TEST_F(ThreadViewRun, DiameterKeptAndFlagLeftForTheCarrier) {
     core::TViewContext context = testsupport::MakeViewContext(side);
     context.SkipFlag = left ? 0 : 1;  // set or not, the thread decides afresh
     TThreadMetrOutView(context, core::TGenerateConfig{}, thread, &carrier);
-    EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 20);
+    EXPECT_EQ(testsupport::StoredDiameterOf(context, side), 20);
     EXPECT_EQ(context.SkipFlag, left ? 1 : 0);
-    EXPECT_EQ(host::ExistGroupObj(left ? context.LeftResult : context.RightResult), left ? 1 : 0);
+    EXPECT_EQ(host::ExistGroupObj(testsupport::ResultOf(context, side)), left ? 1 : 0);
   }
 }
 

@@ -65,12 +65,11 @@ TEST_P(WormViewTest, CirclesOfTheFigure) {
     element.Kind = 9;
     TWormCylView(context, core::TGenerateConfig{}, element, /*treeIndex=*/2);
   }
-  const bool left = c.side == ViewSide::Left;
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, c.diameter);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), c.diameter);
   EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
 
   const std::vector<RoundPiece> pieces =
-      testsupport::RoundPieces(left ? context.LeftResult : context.RightResult);
+      testsupport::RoundPieces(testsupport::ResultOf(context, c.side));
   ASSERT_EQ(pieces.size(), c.expected.size());
   for (size_t i = 0; i < pieces.size(); ++i) {
     EXPECT_TRUE(pieces[i].circle);
