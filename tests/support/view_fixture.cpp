@@ -2,6 +2,7 @@
 // circles and arcs of a group in sheet coordinates.
 #include "tests/support/view_fixture.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -143,6 +144,21 @@ std::vector<double> Radii(HostRef objectOrGroup) {
   std::vector<double> radii;
   for (const RoundPiece& piece : RoundPieces(objectOrGroup)) radii.push_back(piece.r);
   return radii;
+}
+
+CirclesAndArcs CirclesAndThreeQuarterArcs(HostRef group) {
+  CirclesAndArcs f;
+  for (const RoundPiece& piece : RoundPieces(group)) {
+    if (piece.circle) {
+      EXPECT_EQ(piece.style, linestyle::kMain);
+      f.circles.push_back(piece.r);
+    } else {
+      EXPECT_EQ(piece.style, linestyle::kThin);
+      EXPECT_NEAR(piece.sweep, 270, 1e-9);
+      f.arcs.push_back(piece.r);
+    }
+  }
+  return f;
 }
 
 std::vector<HostRef> AxisSegments(GroupRef group) {

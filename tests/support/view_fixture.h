@@ -72,6 +72,15 @@ std::vector<RoundPiece> RoundPieces(host::HostRef objectOrGroup);
 // The radii of those pieces, in the same order.
 std::vector<double> Radii(host::HostRef objectOrGroup);
 
+// The radii of a group's main-line circles and of its thin arcs, each ascending: the figure of a
+// thread or a threaded centre hole. Expects every circle on the main line and every arc thin and
+// three quarters of a turn.
+struct CirclesAndArcs {
+  std::vector<double> circles;
+  std::vector<double> arcs;
+};
+CirclesAndArcs CirclesAndThreeQuarterArcs(host::HostRef group);
+
 // The members of a group that are line segments of style 3 (the axis cross).
 std::vector<host::HostRef> AxisSegments(host::GroupRef group);
 

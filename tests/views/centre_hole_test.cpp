@@ -27,7 +27,6 @@ using testing::IsEmpty;
 using testing::Pointwise;
 using testsupport::DbfColumn;
 using testsupport::DbfRow;
-using testsupport::RoundPieces;
 using testsupport::Words;
 
 constexpr double kTol = 1e-9;
@@ -46,24 +45,7 @@ DbfRow Row(double d, const char* type, double d1, double d2, double d3, double p
 }
 
 // What a view drew into the bore result: main-line circles, thin arcs (radii ascending).
-struct Figure {
-  std::vector<double> circles;
-  std::vector<double> arcs;
-};
-Figure FigureOf(host::HostRef group) {
-  Figure f;
-  for (const auto& piece : RoundPieces(group)) {
-    if (piece.circle) {
-      EXPECT_EQ(piece.style, host::linestyle::kMain);
-      f.circles.push_back(piece.r);
-    } else {
-      EXPECT_EQ(piece.style, host::linestyle::kThin);
-      EXPECT_NEAR(piece.sweep, 270, 1e-9);
-      f.arcs.push_back(piece.r);
-    }
-  }
-  return f;
-}
+using Figure = testsupport::CirclesAndArcs;
 
 class CentreHoleView : public testing::Test {
  protected:
@@ -86,7 +68,7 @@ class CentreHoleView : public testing::Test {
     EXPECT_EQ(context.SkipFlag, 0);
     EXPECT_EQ(context.MaxDiameterLeft + context.MaxDiameterRight, 0.0);  // a bore keeps none
     EXPECT_THAT(host::CheckDocument(), ElementsAre());
-    return FigureOf(testsupport::BoreResultOf(context, side));
+    return testsupport::CirclesAndThreeQuarterArcs(testsupport::BoreResultOf(context, side));
   }
 
   testsupport::ViewRunEnvironment env;

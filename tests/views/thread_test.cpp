@@ -47,29 +47,18 @@ constexpr double kMetricRoot = 2 * 2.5 * 0.54126;  // D 20, P 2.5: 2.7063
 
 // The radii of the main-line circles and of the thin arcs of a group; every thin arc must be the
 // three-quarter arc open in the quarter x > 0, y > 0.
-struct Figure {
-  std::vector<double> circles;
-  std::vector<double> arcs;
-};
+using Figure = testsupport::CirclesAndArcs;
 Figure FigureOf(host::HostRef group) {
-  Figure f;
   for (const auto& piece : RoundPieces(group)) {
-    if (piece.circle) {
-      EXPECT_EQ(piece.style, host::linestyle::kMain);
-      f.circles.push_back(piece.r);
-      continue;
-    }
-    EXPECT_EQ(piece.style, host::linestyle::kThin);
-    EXPECT_NEAR(piece.sweep, 270, 1e-9);
+    if (piece.circle) continue;
     const host::geom::Curve arc = host::SheetCurve(piece.ref);
     // Counter-clockwise from the positive y axis round to the positive x axis.
     EXPECT_EQ(arc.dir, 1);
     EXPECT_NEAR(std::cos(arc.a0 * M_PI / 180), 0, 1e-9);
     EXPECT_NEAR(std::sin(arc.a0 * M_PI / 180), 1, 1e-9);
     EXPECT_NEAR(std::cos(arc.a1 * M_PI / 180), 1, 1e-9);
-    f.arcs.push_back(piece.r);
   }
-  return f;
+  return testsupport::CirclesAndThreeQuarterArcs(group);
 }
 
 class ThreadViewRun : public testing::Test {
