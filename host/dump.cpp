@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/json.h"
 #include "host/model.h"
 
 namespace host {
@@ -66,16 +67,6 @@ std::string Quoted(const std::string& s) {
   return out + "\"";
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string s;
-  for (uint8_t b : bytes) {
-    s += digits[b >> 4];
-    s += digits[b & 15];
-  }
-  return s;
-}
-
 std::string Attrs(const std::vector<model::Attribute>& attrs) {
   std::string s;
   for (const model::Attribute& a : attrs) {
@@ -83,7 +74,7 @@ std::string Attrs(const std::vector<model::Attribute>& attrs) {
     std::snprintf(type, sizeof type, "%.1f", a.type);
     s += " attr type " + std::string(type) + " keys " + std::to_string(a.keys[0]) + "," +
          std::to_string(a.keys[1]) + "," + std::to_string(a.keys[2]) + "," +
-         std::to_string(a.keys[3]) + " value " + Hex(a.value);
+         std::to_string(a.keys[3]) + " value " + ToHex(a.value);
   }
   return s;
 }

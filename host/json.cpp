@@ -144,16 +144,6 @@ geom::Curve CurveFrom(const json& j) {
   return c;
 }
 
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static const char* digits = "0123456789abcdef";
-  std::string s;
-  for (uint8_t b : bytes) {
-    s += digits[b >> 4];
-    s += digits[b & 15];
-  }
-  return s;
-}
-
 std::vector<uint8_t> Unhex(const std::string& s) {
   auto nibble = [](char ch) -> int {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -173,7 +163,7 @@ json AttrsJson(const std::vector<model::Attribute>& attrs) {
     out.push_back({{"ref", a.ref},
                    {"type", a.type},
                    {"keys", {a.keys[0], a.keys[1], a.keys[2], a.keys[3]}},
-                   {"value", Hex(a.value)}});
+                   {"value", ToHex(a.value)}});
   }
   return out;
 }
@@ -368,6 +358,16 @@ model::Document Parse(const json& j) {
 
 }  // namespace
 
+std::string ToHex(const std::vector<uint8_t>& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string s;
+  for (uint8_t b : bytes) {
+    s += digits[b >> 4];
+    s += digits[b & 15];
+  }
+  return s;
+}
+
 std::string DocumentToJson() {
   const model::Document& d = model::Doc();
   json objects = json::array();
@@ -384,7 +384,7 @@ std::string DocumentToJson() {
   json arrays = json::array();
   for (const auto& [ref, a] : d.arrays) {
     json items = json::array();
-    for (const auto& item : a.items) items.push_back(Hex(item));
+    for (const auto& item : a.items) items.push_back(ToHex(item));
     json ja = {{"ref", ref}, {"itemSize", a.itemSize}, {"items", items}};
     if (a.owner != 0) ja["owner"] = a.owner;
     arrays.push_back(ja);

@@ -2,7 +2,9 @@
 // results by name and attribute.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -13,5 +15,9 @@ std::string DocumentToJson();
 void DocumentFromJson(const std::string& json);
 void SaveDocument(const std::string& path);
 void LoadDocument(const std::string& path);
+
+// Bytes as lower-case hex, two digits a byte: how the document JSON keeps attribute values and
+// array items, and how the text dump shows them.
+std::string ToHex(const std::vector<uint8_t>& bytes);
 
 }  // namespace host
