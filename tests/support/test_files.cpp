@@ -11,21 +11,32 @@
 
 namespace testsupport {
 
-TmpDirScope::TmpDirScope(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_);
+TmpDirSetting::TmpDirSetting(const std::filesystem::path& folder) {
   const char* old = std::getenv("TMPDIR");
   hadTmpDir_ = old != nullptr;
   if (hadTmpDir_) saved_ = old;
-  setenv("TMPDIR", folder_.c_str(), 1);
+  setenv("TMPDIR", folder.c_str(), 1);
 }
 
-TmpDirScope::~TmpDirScope() {
+TmpDirSetting::~TmpDirSetting() {
   if (hadTmpDir_) {
     setenv("TMPDIR", saved_.c_str(), 1);
   } else {
     unsetenv("TMPDIR");
   }
+}
+
+const std::filesystem::path& TmpDirScope::MadeAfresh(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TmpDirScope::TmpDirScope(std::filesystem::path folder)
+    : folder_(std::move(folder)), setting_(MadeAfresh(folder_)) {}
+
+TmpDirScope::~TmpDirScope() {
+  // The setting's destructor puts TMPDIR back after this body has run.
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

@@ -9,8 +9,22 @@
 
 namespace testsupport {
 
-// Makes the folder afresh and points TMPDIR at it; when it goes, TMPDIR is set back as it was
-// (or unset if it was unset) and the folder removed.
+// Points TMPDIR at a folder that already exists; when it goes, TMPDIR is set back as it was (or
+// unset if it was unset). The folder is left alone.
+class TmpDirSetting {
+ public:
+  explicit TmpDirSetting(const std::filesystem::path& folder);
+  ~TmpDirSetting();
+  TmpDirSetting(const TmpDirSetting&) = delete;
+  TmpDirSetting& operator=(const TmpDirSetting&) = delete;
+
+ private:
+  std::string saved_;
+  bool hadTmpDir_ = false;
+};
+
+// Makes the folder afresh and points TMPDIR at it; when it goes, TMPDIR is set back and the
+// folder removed.
 class TmpDirScope {
  public:
   explicit TmpDirScope(std::filesystem::path folder);
@@ -23,9 +37,10 @@ class TmpDirScope {
   std::filesystem::path PrivateFolder() const;
 
  private:
+  static const std::filesystem::path& MadeAfresh(const std::filesystem::path& folder);
+
   std::filesystem::path folder_;
-  std::string saved_;
-  bool hadTmpDir_ = false;
+  TmpDirSetting setting_;
 };
 
 // "<prefix>-<process id>-<test name>" in the system's temporary folder, for the running test.

@@ -19,6 +19,7 @@
 #include "host/document.h"
 #include "platform/temp_files.h"
 #include "tests/support/shaft_builder.h"
+#include "tests/support/test_files.h"
 #include "tests/support/view_fixture.h"
 
 namespace toothedtest {
@@ -33,14 +34,7 @@ using testsupport::Words;
 
 // The lines of a fixture file of tests/data/gears.
 inline std::vector<std::string> FixtureLines(const std::string& name) {
-  std::ifstream in(std::filesystem::path(SHAFT_TEST_DATA_DIR) / "gears" / name);
-  EXPECT_TRUE(in) << name;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return testsupport::GearFixtureLines(name);
 }
 
 // Where a view's calculation data file lies.
@@ -50,19 +44,6 @@ inline std::filesystem::path CalcFilePath(gears::CalcFile file, int32_t treeInde
 
 class ToothedViewTest : public testing::Test {
  protected:
-  ToothedViewTest() {
-    if (const char* old = std::getenv("TMPDIR")) savedTmp_ = old;
-    hadTmp_ = std::getenv("TMPDIR") != nullptr;
-    setenv("TMPDIR", env.Folder().c_str(), 1);
-  }
-  ~ToothedViewTest() override {
-    if (hadTmp_) {
-      setenv("TMPDIR", savedTmp_.c_str(), 1);
-    } else {
-      unsetenv("TMPDIR");
-    }
-  }
-
   // Runs the end view of the side over the shaft through its entry point and returns the finished
   // view's group (0 when the call ended before the view was stored).
   static GroupRef Run(ViewSide side, TestShaft& shaft) {
@@ -81,8 +62,7 @@ class ToothedViewTest : public testing::Test {
   testsupport::ViewRunEnvironment env;
 
  private:
-  std::string savedTmp_;
-  bool hadTmp_ = false;
+  testsupport::TmpDirSetting tmpDir_{env.Folder()};
 };
 
 // The pieces of radius r (within tol).
