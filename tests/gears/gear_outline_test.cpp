@@ -14,6 +14,7 @@
 #include "gears/errors.h"
 #include "gears/gear_data.h"
 #include "host/document.h"
+#include "tests/support/closed_loops.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -47,39 +48,9 @@ double MidAngle(const Curve& arc) {
   return m;
 }
 
-Pt MidPoint(const Curve& arc) {
-  const double m = MidAngle(arc) * kDeg;
-  return {arc.c.x + arc.r * std::cos(m), arc.c.y + arc.r * std::sin(m)};
-}
-
-// The same curve, whichever way it runs.
+// The same curve, whichever way it runs (an arc also by its middle).
 bool SameCurve(const Curve& a, const Curve& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case CurveKind::Circle:
-      return Near(a.c, b.c) && std::fabs(a.r - b.r) < kTol;
-    case CurveKind::Arc: {
-      const Pt a0 = host::geom::StartPoint(a), a1 = host::geom::EndPoint(a);
-      const Pt b0 = host::geom::StartPoint(b), b1 = host::geom::EndPoint(b);
-      return Near(a.c, b.c) && std::fabs(a.r - b.r) < kTol &&
-             ((Near(a0, b0) && Near(a1, b1)) || (Near(a0, b1) && Near(a1, b0))) &&
-             Near(MidPoint(a), MidPoint(b));
-    }
-    case CurveKind::Bezier: {
-      if (a.pts.size() != b.pts.size()) return false;
-      const size_t n = a.pts.size();
-      bool forward = true, backward = true;
-      for (size_t k = 0; k < n; ++k) {
-        forward = forward && Near(a.pts[k], b.pts[k]);
-        backward = backward && Near(a.pts[k], b.pts[n - 1 - k]);
-      }
-      return forward || backward;
-    }
-    case CurveKind::Segment:
-    case CurveKind::Polyline:
-      return false;  // an outline draws neither
-  }
-  return false;
+  return testsupport::SameCurve(a, b, kTol, testsupport::ArcMatch::ByEndsAndMiddle);
 }
 
 // Every curve, mapped, is one of the curves (the outline maps onto itself).

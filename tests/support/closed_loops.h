@@ -1,5 +1,5 @@
-// Test helper for toothed outlines: the ends of a figure's curves, and the check that they join
-// into closed loops (every end meets exactly one other).
+// Test helper for toothed outlines: the ends of a figure's curves, the check that they join into
+// closed loops (every end meets exactly one other), and whether two curves are the same.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,6 +51,54 @@ inline void ExpectClosedLoops(const std::vector<host::geom::Curve>& curves, doub
       if (j != i && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < tol) ++meets;
     EXPECT_EQ(meets, 1) << "end " << i << " at (" << ends[i].x << ", " << ends[i].y << ")";
   }
+}
+
+// Whether two arcs are the same may be judged by their ends alone, or also by their middles
+// (which tells an arc from the rest of its circle between the same ends).
+enum class ArcMatch { ByEnds, ByEndsAndMiddle };
+
+// The point halfway along an arc, in its own direction.
+inline host::geom::Pt ArcMiddle(const host::geom::Curve& a) {
+  double sweep = std::fmod(a.dir == 1 ? a.a1 - a.a0 : a.a0 - a.a1, 360.0);
+  if (sweep <= 0) sweep += 360.0;
+  double middle = std::fmod(a.a0 + a.dir * sweep / 2, 360.0);
+  if (middle < 0) middle += 360.0;
+  return ArcEnd(a, middle);
+}
+
+// The same circle, arc or Bezier within tol, whichever way it runs (segments and polylines are
+// never the same: the outlines compared draw neither).
+inline bool SameCurve(const host::geom::Curve& a, const host::geom::Curve& b, double tol,
+                      ArcMatch arcs = ArcMatch::ByEnds) {
+  using host::geom::CurveKind;
+  using host::geom::Pt;
+  const auto near = [tol](Pt p, Pt q) { return std::hypot(p.x - q.x, p.y - q.y) < tol; };
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case CurveKind::Circle:
+      return near(a.c, b.c) && std::fabs(a.r - b.r) < tol;
+    case CurveKind::Arc: {
+      const Pt a0 = host::geom::StartPoint(a), a1 = host::geom::EndPoint(a);
+      const Pt b0 = host::geom::StartPoint(b), b1 = host::geom::EndPoint(b);
+      return near(a.c, b.c) && std::fabs(a.r - b.r) < tol &&
+             ((near(a0, b0) && near(a1, b1)) || (near(a0, b1) && near(a1, b0))) &&
+             (arcs == ArcMatch::ByEnds || near(ArcMiddle(a), ArcMiddle(b)));
+    }
+    case CurveKind::Bezier: {
+      const size_t n = a.pts.size();
+      if (n != b.pts.size()) return false;
+      bool forward = true, backward = true;
+      for (size_t k = 0; k < n; ++k) {
+        forward = forward && near(a.pts[k], b.pts[k]);
+        backward = backward && near(a.pts[k], b.pts[n - 1 - k]);
+      }
+      return forward || backward;
+    }
+    case CurveKind::Segment:
+    case CurveKind::Polyline:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace testsupport

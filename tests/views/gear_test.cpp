@@ -15,6 +15,7 @@
 
 #include "gears/gear_data.h"
 #include "gears/gear_outline.h"
+#include "tests/support/closed_loops.h"
 #include "tests/views/toothed_view_env.h"
 
 namespace views {
@@ -56,37 +57,9 @@ GearFacts FactsOf(const std::vector<std::string>& lines) {
   return {gear.Z, gear.Da / 2, gear.D / 2, gear.RootDiameter / 2};
 }
 
-bool Near(Pt a, Pt b) {
-  return std::hypot(a.x - b.x, a.y - b.y) < kTol;
-}
-
 // The same curve, whichever way it runs (arcs by their ends and radius, Beziers by their points).
 bool SameCurve(const Curve& a, const Curve& b) {
-  if (a.kind != b.kind) return false;
-  switch (a.kind) {
-    case CurveKind::Circle:
-      return Near(a.c, b.c) && std::fabs(a.r - b.r) < kTol;
-    case CurveKind::Arc: {
-      const Pt a0 = host::geom::StartPoint(a), a1 = host::geom::EndPoint(a);
-      const Pt b0 = host::geom::StartPoint(b), b1 = host::geom::EndPoint(b);
-      return Near(a.c, b.c) && std::fabs(a.r - b.r) < kTol &&
-             ((Near(a0, b0) && Near(a1, b1)) || (Near(a0, b1) && Near(a1, b0)));
-    }
-    case CurveKind::Bezier: {
-      const size_t n = a.pts.size();
-      if (n != b.pts.size()) return false;
-      bool forward = true, backward = true;
-      for (size_t k = 0; k < n; ++k) {
-        forward = forward && Near(a.pts[k], b.pts[k]);
-        backward = backward && Near(a.pts[k], b.pts[n - 1 - k]);
-      }
-      return forward || backward;
-    }
-    case CurveKind::Segment:
-    case CurveKind::Polyline:
-      return false;
-  }
-  return false;
+  return testsupport::SameCurve(a, b, kTol);
 }
 
 // Every curve of the group, turned about the origin by the angle, lands on one of its curves.
