@@ -33,6 +33,21 @@ inline void ExpectShortArcs(const std::vector<host::geom::Curve>& curves) {
   }
 }
 
+// The two ends of each segment and arc, in the curves' order; other kinds are passed over.
+inline std::vector<host::geom::Pt> SegmentAndArcEnds(const std::vector<host::geom::Curve>& curves) {
+  std::vector<host::geom::Pt> ends;
+  for (const host::geom::Curve& c : curves) {
+    if (c.kind == host::geom::CurveKind::Segment) {
+      ends.push_back(c.p0);
+      ends.push_back(c.p1);
+    } else if (c.kind == host::geom::CurveKind::Arc) {
+      ends.push_back(ArcEnd(c, c.a0));
+      ends.push_back(ArcEnd(c, c.a1));
+    }
+  }
+  return ends;
+}
+
 // Segments and arcs only; every end must meet exactly one other end within tol.
 inline void ExpectClosedLoops(const std::vector<host::geom::Curve>& curves, double tol = 1e-6) {
   std::vector<host::geom::Pt> ends;

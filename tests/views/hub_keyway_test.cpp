@@ -15,6 +15,7 @@
 
 #include "core/generators.h"
 #include "host/document.h"
+#include "tests/support/closed_loops.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
@@ -36,28 +37,12 @@ using testsupport::Words;
 
 constexpr double kTol = 1e-9;
 
-Pt ArcPoint(const Curve& arc, double angle) {
-  return {arc.c.x + arc.r * std::cos(angle * M_PI / 180),
-          arc.c.y + arc.r * std::sin(angle * M_PI / 180)};
-}
+using testsupport::ArcEnd;
 
-// The ends of every open piece of the figure; a closed outline meets each end with another.
-std::vector<Pt> Ends(const std::vector<Curve>& curves) {
-  std::vector<Pt> ends;
-  for (const Curve& c : curves) {
-    if (c.kind == CurveKind::Segment) {
-      ends.push_back(c.p0);
-      ends.push_back(c.p1);
-    } else if (c.kind == CurveKind::Arc) {
-      ends.push_back(ArcPoint(c, c.a0));
-      ends.push_back(ArcPoint(c, c.a1));
-    }
-  }
-  return ends;
-}
-
+// The ends of every open piece of the figure; a closed outline meets each end with one end of
+// another piece.
 bool Closed(const std::vector<Curve>& curves) {
-  const std::vector<Pt> ends = Ends(curves);
+  const std::vector<Pt> ends = testsupport::SegmentAndArcEnds(curves);
   for (size_t i = 0; i < ends.size(); ++i) {
     int met = 0;
     for (size_t j = 0; j < ends.size(); ++j) {
@@ -93,11 +78,11 @@ Notch NotchOf(const std::vector<Curve>& curves) {
         EXPECT_EQ(c.style, host::linestyle::kMain);
         if (c.c.x == 0 && c.c.y == 0) {
           n.boreArcs.push_back(c.r);
-          n.boreArcY = ArcPoint(c, c.a0).y;
+          n.boreArcY = ArcEnd(c, c.a0).y;
           // Round the lower side of the bore, through its lowest point.
           EXPECT_NEAR(std::fabs(std::fmod(c.a0 + c.a1, 360.0)), 180, 1e-9);
           EXPECT_EQ(c.dir, -1);
-          EXPECT_GT(ArcPoint(c, c.a0).x, 0);
+          EXPECT_GT(ArcEnd(c, c.a0).x, 0);
         } else {
           n.cornerRadii.push_back(c.r);
         }

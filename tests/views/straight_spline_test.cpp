@@ -15,6 +15,7 @@
 #include "core/generators.h"
 #include "host/checks.h"
 #include "host/document.h"
+#include "tests/support/closed_loops.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
 
@@ -30,7 +31,6 @@ using host::geom::Pt;
 using testsupport::Words;
 
 constexpr double kTol = 1e-6;
-constexpr double kDeg = M_PI / 180.0;
 
 // The main-line segments, arcs and circles a group holds, in sheet coordinates.
 std::vector<Curve> CurvesOf(GroupRef group) {
@@ -51,23 +51,10 @@ int Count(const std::vector<Curve>& curves, CurveKind kind, double r = -1) {
   return n;
 }
 
-Pt ArcPoint(const Curve& c, double angle) {
-  return {c.c.x + c.r * std::cos(angle * kDeg), c.c.y + c.r * std::sin(angle * kDeg)};
-}
-
 // Every end of a segment or arc meets exactly one other end: the outline is closed and no curve
 // lies on another.
 bool ClosedOutline(const std::vector<Curve>& curves) {
-  std::vector<Pt> ends;
-  for (const Curve& c : curves) {
-    if (c.kind == CurveKind::Segment) {
-      ends.push_back(c.p0);
-      ends.push_back(c.p1);
-    } else if (c.kind == CurveKind::Arc) {
-      ends.push_back(ArcPoint(c, c.a0));
-      ends.push_back(ArcPoint(c, c.a1));
-    }
-  }
+  const std::vector<Pt> ends = testsupport::SegmentAndArcEnds(curves);
   if (ends.empty()) return false;
   for (size_t i = 0; i < ends.size(); ++i) {
     int meets = 0;
