@@ -1,6 +1,6 @@
 // The shaft itself in its view, as the design application shows it beside the library's
-// results: the outline of its cylinders with their chamfers and roundings, the bores as thin
-// lines and the axis. Drawn afresh on every run under a group name of its own.
+// results: the outline of its cylinders, cones and gears with their edges, threads' minor
+// diameters and the bores as thin lines, and the axis. Drawn afresh on every run.
 #pragma once
 
 #include <string>
