@@ -49,17 +49,23 @@ TUndercutRecord InnerType1() {
   r.WallAngle = 45;
   return r;
 }
-TUndercutRecord Type2(bool inner, double F, double R2, double dg) {
+// F, R, R1, R2, dg of a row; the outer record also gets d and its depth, every one the angle.
+TUndercutRecord Rec(bool inner, double F, double R, double R1, double R2, double dg) {
   TUndercutRecord r;
-  r.GrooveDiameter = dg;
   r.UndercutWidth = F;
+  r.ShoulderRadius = R;
+  r.WallRadius = R1;
   r.BlendRadius = R2;
+  r.GrooveDiameter = dg;
   r.WallAngle = inner ? 45 : -45;
   if (!inner) {
     r.UndercutDiameter = 20;
     r.GrooveDepth = (20 - dg) / 2;
   }
   return r;
+}
+TUndercutRecord Type2(bool inner, double F, double R2, double dg) {
+  return Rec(inner, F, /*R=*/0, /*R1=*/0, R2, dg);
 }
 
 struct ProfileCase {
@@ -200,22 +206,6 @@ TUndercutKey Key(ThreadForm form, bool inner, double pitch, int32_t type = 1, in
   k.Variant = variant;
   k.Diameter = 20;
   return k;
-}
-
-// F, R, R1, R2, dg of a row; the outer record also gets d and its depth, every one the angle.
-TUndercutRecord Rec(bool inner, double F, double R, double R1, double R2, double dg) {
-  TUndercutRecord r;
-  r.UndercutWidth = F;
-  r.ShoulderRadius = R;
-  r.WallRadius = R1;
-  r.BlendRadius = R2;
-  r.GrooveDiameter = dg;
-  r.WallAngle = inner ? 45 : -45;
-  if (!inner) {
-    r.UndercutDiameter = 20;
-    r.GrooveDepth = (20 - dg) / 2;
-  }
-  return r;
 }
 
 class UndercutRows : public UndercutTables, public ::testing::WithParamInterface<ReadCase> {};
