@@ -17,7 +17,7 @@ run() {
 }
 # Sheet points: the sections in a row below the shaft, the left view beyond its right end and
 # the right view before its left end, as a person would place them.
-run sections --pick 60,10 140,10 220,10
-run left --pick 320,120
+run sections --pick 60,20 130,20 220,20
+run left --pick 370,120
 run right --pick=-50,120 --png "$out/example.png" --svg "$out/example.svg"
 echo "wrote $out/example.png, $out/example.svg and the drawing $drawing"

@@ -135,11 +135,11 @@ std::map<int32_t, size_t> VisibleCounts() {
 
 const std::vector<std::string> kNames = {"17_0", "17_1", "17_2", "171", "172"};
 // Where the example run puts them (sheet coordinates), as scripts/run-example.sh picks them.
-const std::vector<host::geom::Pt> kPicks = {{60, 10}, {140, 10}, {220, 10}, {320, 120}, {-50, 120}};
+const std::vector<host::geom::Pt> kPicks = {{60, 20}, {130, 20}, {220, 20}, {370, 120}, {-50, 120}};
 
 TEST_F(ShaftdrawTest, ExampleRunSavesADrawingThatReloadsWithEveryResult) {
-  EXPECT_EQ(Job("sections", {"--pick", "60,10", "140,10", "220,10"}).code, 0);
-  EXPECT_EQ(Job("left", {"--pick", "320,120"}).code, 0);
+  EXPECT_EQ(Job("sections", {"--pick", "60,20", "130,20", "220,20"}).code, 0);
+  EXPECT_EQ(Job("left", {"--pick", "370,120"}).code, 0);
   const Result last =
       Job("right", {"--pick=-50,120", "--png", Path("out.png"), "--svg", Path("out.svg")});
   ASSERT_EQ(last.code, 0) << last.err;
@@ -161,9 +161,46 @@ TEST_F(ShaftdrawTest, ExampleRunSavesADrawingThatReloadsWithEveryResult) {
   EXPECT_THAT(host::CheckDocument(), IsEmpty());
 }
 
+// The example's outline beyond its cylinders, in sheet coordinates (origin 40, 120): both
+// slopes of the cone from D 40 at 80 to D 56 at 95, the gear's tip lines at D 64 with the steps
+// to its faces (the next cylinder starts with a 2 mm fillet), and the minor diameter of the
+// metric thread M30 x 2 over its 22 mm as thin lines.
+TEST_F(ShaftdrawTest, TheShaftOutlineShowsConesGearsAndThreadMinorDiameters) {
+  ASSERT_EQ(Job("left").code, 0);
+  Reload();
+  struct Expected {
+    const char* name;
+    host::geom::Pt p0, p1;
+    int32_t style;
+  };
+  const double minor = 15 - 2 * 0.54126;
+  const std::vector<Expected> expected = {
+      {"ConeTop", {120, 140}, {135, 148}, host::linestyle::kMain},
+      {"ConeBottom", {120, 100}, {135, 92}, host::linestyle::kMain},
+      {"GearTip", {135, 152}, {195, 152}, host::linestyle::kMain},
+      {"StepConeToGear", {135, 148}, {135, 152}, host::linestyle::kMain},
+      {"StepGearToFillet", {195, 144.5}, {195, 152}, host::linestyle::kMain},
+      {"ThreadMinorTop", {40, 120 + minor}, {62, 120 + minor}, host::linestyle::kThin},
+      {"ThreadMinorBottom", {40, 120 - minor}, {62, 120 - minor}, host::linestyle::kThin},
+  };
+  const std::vector<HostRef> members = host::GroupMembers(host::GetGroup("shaftdraw:shaft:17"));
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    const auto same = [&e](HostRef m) {
+      if (host::TypeOf(m) != host::objtype::kSegment || host::StyleOf(m) != e.style) return false;
+      const host::geom::Curve c = host::SheetCurve(m);
+      const auto near = [](host::geom::Pt a, host::geom::Pt b) {
+        return std::hypot(a.x - b.x, a.y - b.y) < kTol;
+      };
+      return (near(c.p0, e.p0) && near(c.p1, e.p1)) || (near(c.p0, e.p1) && near(c.p1, e.p0));
+    };
+    EXPECT_EQ(std::count_if(members.begin(), members.end(), same), 1);
+  }
+}
+
 TEST_F(ShaftdrawTest, SecondRunReplacesTheResultsWhereTheFirstRunsStood) {
-  ASSERT_EQ(Job("sections", {"--pick", "60,10", "140,10", "220,10"}).code, 0);
-  ASSERT_EQ(Job("left", {"--pick", "320,120"}).code, 0);
+  ASSERT_EQ(Job("sections", {"--pick", "60,20", "130,20", "220,20"}).code, 0);
+  ASSERT_EQ(Job("left", {"--pick", "370,120"}).code, 0);
   ASSERT_EQ(Job("right", {"--pick=-50,120"}).code, 0);
   Reload();
   const std::map<int32_t, size_t> first = VisibleCounts();
@@ -193,7 +230,7 @@ TEST_F(ShaftdrawTest, WithoutPicksEveryResultStaysWhereItWasDrawn) {
   // The second run replaced the first: three sections, each in the row beyond the shaft's end.
   EXPECT_EQ(host::Objects(host::objtype::kHatch).size(), 3u);
   for (const char* name : {"17_0", "17_1", "17_2"})
-    EXPECT_GT(AxisCentre(host::GetGroup(name)).x, 240);
+    EXPECT_GT(AxisCentre(host::GetGroup(name)).x, 290);
 }
 
 TEST_F(ShaftdrawTest, ScaleAnswersGoToTheDialogsInTurn) {
@@ -223,7 +260,7 @@ class RefusedInput : public ShaftdrawTest, public testing::WithParamInterface<Ba
 
 TEST_P(RefusedInput, ExitsWithTwoAndLeavesTheDrawingAsItWas) {
   const BadInput& c = GetParam();
-  ASSERT_EQ(Job("sections", {"--pick", "60,10"}).code, 0);
+  ASSERT_EQ(Job("sections", {"--pick", "60,20"}).code, 0);
   if (*c.file != 0) std::ofstream(Path(c.file)) << c.content;
   const std::map<std::string, std::string> before = Files();
   const std::map<std::string, std::string> names = {
