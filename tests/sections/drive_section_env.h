@@ -4,13 +4,12 @@
 #pragma once
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "host/checks.h"
 #include "tests/sections/section_env.h"
+#include "tests/support/test_files.h"
 
 namespace sectiontest {
 
@@ -18,23 +17,12 @@ class DriveSection : public SectionRun {
  protected:
   void SetUp() override {
     SectionRun::SetUp();
-    if (const char* old = std::getenv("TMPDIR")) oldTmp_ = old;
-    std::filesystem::create_directories(dir_ / "tmp");
-    setenv("TMPDIR", (dir_ / "tmp").c_str(), 1);
+    tmpDir_.emplace(dir_ / "tmp");
     WriteSettings({{"Hatch", "1"}, {"Hatch_Angle", "45"}, {"Hatch_Step", "1"}});
   }
   void TearDown() override {
-    if (oldTmp_.empty()) {
-      unsetenv("TMPDIR");
-    } else {
-      setenv("TMPDIR", oldTmp_.c_str(), 1);
-    }
+    tmpDir_.reset();
     SectionRun::TearDown();
-  }
-
-  static void ExpectCleanEnd() {
-    EXPECT_EQ(host::MatrixDepth(), 0);
-    EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
   }
 
   // The section's curves of main line style (its outline).
@@ -69,7 +57,8 @@ class DriveSection : public SectionRun {
     return out;
   }
 
-  std::string oldTmp_;
+  // Made in SetUp, once the run's folder is known; TMPDIR is set back before that folder goes.
+  std::optional<testsupport::TmpDirScope> tmpDir_;
 };
 
 }  // namespace sectiontest
