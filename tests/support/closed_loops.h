@@ -1,5 +1,6 @@
 // Test helper for toothed outlines: the ends of a figure's curves, the check that they join into
-// closed loops (every end meets exactly one other), and whether two curves are the same.
+// closed loops (every end meets exactly one other, as a check or as a yes/no), and whether two
+// curves are the same.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +47,20 @@ inline std::vector<host::geom::Pt> SegmentAndArcEnds(const std::vector<host::geo
     }
   }
   return ends;
+}
+
+// Whether every end of a segment or arc meets exactly one other end within tol: the outline is
+// closed and no curve lies on another. Circles are passed over; no ends at all is no outline.
+inline bool ClosedOutline(const std::vector<host::geom::Curve>& curves, double tol = 1e-6) {
+  const std::vector<host::geom::Pt> ends = SegmentAndArcEnds(curves);
+  if (ends.empty()) return false;
+  for (size_t i = 0; i < ends.size(); ++i) {
+    int meets = 0;
+    for (size_t j = 0; j < ends.size(); ++j)
+      if (i != j && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < tol) ++meets;
+    if (meets != 1) return false;
+  }
+  return true;
 }
 
 // Segments and arcs only; every end must meet exactly one other end within tol.

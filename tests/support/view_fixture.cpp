@@ -115,6 +115,24 @@ core::TViewContext MakeViewContext(core::ViewSide side) {
   return c;
 }
 
+std::vector<geom::Curve> CurvesOf(GroupRef group) {
+  std::vector<geom::Curve> out;
+  for (const HostRef r : GroupMembers(group)) {
+    const int32_t type = TypeOf(r);
+    if (type == objtype::kSegment || type == objtype::kArc || type == objtype::kCircle)
+      out.push_back(SheetCurve(r));
+  }
+  return out;
+}
+
+std::vector<geom::Curve> OfKind(const std::vector<geom::Curve>& curves, geom::CurveKind kind,
+                                double r) {
+  std::vector<geom::Curve> out;
+  for (const geom::Curve& c : curves)
+    if (c.kind == kind && (r < 0 || std::fabs(c.r - r) < 1e-6)) out.push_back(c);
+  return out;
+}
+
 std::vector<RoundPiece> RoundPieces(HostRef objectOrGroup) {
   std::vector<HostRef> leaves;
   Expand(objectOrGroup, leaves);

@@ -1,11 +1,12 @@
 // Test helper for end views: a private settings folder and attribute library around one run, a
-// view context made the way the generator makes it, and the round pieces (circles and arcs) a
-// group holds, in sheet coordinates.
+// view context made the way the generator makes it, the curves and round pieces (circles and arcs)
+// a group holds, in sheet coordinates, and the case rows shared by the end views of the splines.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,40 @@ inline host::GroupRef BoreResultOf(const core::TViewContext& c, core::ViewSide s
 }
 inline double StoredDiameterOf(const core::TViewContext& c, core::ViewSide side) {
   return side == core::ViewSide::Left ? c.MaxDiameterLeft : c.MaxDiameterRight;
+}
+
+// The segments, arcs and circles among a group's own members, in sheet coordinates.
+std::vector<host::geom::Curve> CurvesOf(host::GroupRef group);
+// The curves of the kind and, when r is not negative, of radius r (within 1e-6).
+std::vector<host::geom::Curve> OfKind(const std::vector<host::geom::Curve>& curves,
+                                      host::geom::CurveKind kind, double r = -1);
+inline int Count(const std::vector<host::geom::Curve>& curves, host::geom::CurveKind kind,
+                 double r = -1) {
+  return static_cast<int>(OfKind(curves, kind, r).size());
+}
+
+// A shaft element of the end views that draws only where it reaches the facing end: the end code
+// and its length on an element of its own extent, and whether the side's view draws it.
+struct ReachCase {
+  const char* name;
+  core::ViewSide side;
+  int endCode;
+  double length;
+  bool drawn;
+};
+inline void PrintTo(const ReachCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// A hub element in the view of a side after the bore visibility marker, and whether it draws.
+struct HubCase {
+  const char* name;
+  core::ViewSide side;
+  uint8_t boreVisibility;
+  bool drawn;
+};
+inline void PrintTo(const HubCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
 // One circle or arc, in sheet coordinates.

@@ -12,6 +12,7 @@
 #include "core/generators.h"
 #include "host/checks.h"
 #include "host/document.h"
+#include "tests/support/closed_loops.h"
 #include "tests/support/dbf_fixture.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
@@ -20,58 +21,20 @@ namespace views {
 namespace {
 
 using core::ViewSide;
-using host::GroupRef;
-using host::HostRef;
 using host::geom::Curve;
 using host::geom::CurveKind;
 using host::geom::Pt;
+using testsupport::ClosedOutline;
+using testsupport::Count;
+using testsupport::CurvesOf;
 using testsupport::DbfRow;
+using testsupport::HubCase;
+using testsupport::OfKind;
+using testsupport::ReachCase;
 using testsupport::Words;
 using Type = testsupport::DbfColumn::Type;
 
 constexpr double kTol = 1e-6;
-
-// The main-line segments, arcs and circles a group holds, in sheet coordinates.
-std::vector<Curve> CurvesOf(GroupRef group) {
-  std::vector<Curve> out;
-  for (HostRef r : host::GroupMembers(group)) {
-    const int32_t type = host::TypeOf(r);
-    if (type == host::objtype::kSegment || type == host::objtype::kArc ||
-        type == host::objtype::kCircle)
-      out.push_back(host::SheetCurve(r));
-  }
-  return out;
-}
-
-std::vector<Curve> OfKind(const std::vector<Curve>& curves, CurveKind kind, double r = -1) {
-  std::vector<Curve> out;
-  for (const Curve& c : curves)
-    if (c.kind == kind && (r < 0 || std::fabs(c.r - r) < kTol)) out.push_back(c);
-  return out;
-}
-
-int Count(const std::vector<Curve>& curves, CurveKind kind, double r = -1) {
-  return static_cast<int>(OfKind(curves, kind, r).size());
-}
-
-// Every end of a segment or arc meets exactly one other end: the outline is closed and no curve
-// lies on another.
-bool ClosedOutline(const std::vector<Curve>& curves) {
-  std::vector<Pt> ends;
-  for (const Curve& c : curves) {
-    if (c.kind == CurveKind::Circle) continue;
-    ends.push_back(host::geom::StartPoint(c));
-    ends.push_back(host::geom::EndPoint(c));
-  }
-  if (ends.empty()) return false;
-  for (size_t i = 0; i < ends.size(); ++i) {
-    int meets = 0;
-    for (size_t j = 0; j < ends.size(); ++j)
-      if (i != j && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < kTol) ++meets;
-    if (meets != 1) return false;
-  }
-  return true;
-}
 
 class SerratedViewTest : public testing::Test {
  protected:
@@ -121,17 +84,7 @@ class SerratedViewTest : public testing::Test {
 
 // ---- which views draw the shaft spline --------------------------------------------------------
 
-struct ReachCase {
-  const char* name;
-  ViewSide side;
-  int endCode;
-  double length;  // the element's own extent is 30
-  bool drawn;
-};
-void PrintTo(const ReachCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
+// The element's own extent is 30 in every case.
 class SerratedReach : public SerratedViewTest, public testing::WithParamInterface<ReachCase> {};
 
 TEST_P(SerratedReach, DrawsAtTheFacingEndOnly) {
@@ -277,16 +230,6 @@ TEST_F(SerratedViewTest, CarrierDrawsNothingWhereTheSplineIsDrawn) {
 }
 
 // ---- hub ----------------------------------------------------------------------------------------
-
-struct HubCase {
-  const char* name;
-  ViewSide side;
-  uint8_t boreVisibility;
-  bool drawn;
-};
-void PrintTo(const HubCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SerratedHubView : public SerratedViewTest, public testing::WithParamInterface<HubCase> {};
 

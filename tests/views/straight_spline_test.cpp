@@ -23,47 +23,17 @@ namespace views {
 namespace {
 
 using core::ViewSide;
-using host::GroupRef;
 using host::HostRef;
 using host::geom::Curve;
 using host::geom::CurveKind;
-using host::geom::Pt;
+using testsupport::ClosedOutline;
+using testsupport::Count;
+using testsupport::CurvesOf;
+using testsupport::HubCase;
+using testsupport::ReachCase;
 using testsupport::Words;
 
 constexpr double kTol = 1e-6;
-
-// The main-line segments, arcs and circles a group holds, in sheet coordinates.
-std::vector<Curve> CurvesOf(GroupRef group) {
-  std::vector<Curve> out;
-  for (HostRef r : host::GroupMembers(group)) {
-    const int32_t type = host::TypeOf(r);
-    if (type == host::objtype::kSegment || type == host::objtype::kArc ||
-        type == host::objtype::kCircle)
-      out.push_back(host::SheetCurve(r));
-  }
-  return out;
-}
-
-int Count(const std::vector<Curve>& curves, CurveKind kind, double r = -1) {
-  int n = 0;
-  for (const Curve& c : curves)
-    if (c.kind == kind && (r < 0 || std::fabs(c.r - r) < kTol)) ++n;
-  return n;
-}
-
-// Every end of a segment or arc meets exactly one other end: the outline is closed and no curve
-// lies on another.
-bool ClosedOutline(const std::vector<Curve>& curves) {
-  const std::vector<Pt> ends = testsupport::SegmentAndArcEnds(curves);
-  if (ends.empty()) return false;
-  for (size_t i = 0; i < ends.size(); ++i) {
-    int meets = 0;
-    for (size_t j = 0; j < ends.size(); ++j)
-      if (i != j && std::hypot(ends[i].x - ends[j].x, ends[i].y - ends[j].y) < kTol) ++meets;
-    if (meets != 1) return false;
-  }
-  return true;
-}
 
 class SplineViewTest : public testing::Test {
  protected:
@@ -101,17 +71,7 @@ class SplineViewTest : public testing::Test {
 
 // ---- which views draw the shaft spline --------------------------------------------------------
 
-struct ReachCase {
-  const char* name;
-  ViewSide side;
-  int endCode;
-  double length;  // the element's own extent is 30
-  bool drawn;
-};
-void PrintTo(const ReachCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
+// The element's own extent is 30 in every case.
 class SplineReach : public SplineViewTest, public testing::WithParamInterface<ReachCase> {};
 
 TEST_P(SplineReach, DrawsAtTheFacingEndOnly) {
@@ -222,16 +182,6 @@ TEST_F(SplineViewTest, VisibleRightSplineBecomesTheClip) {
 }
 
 // ---- hub ----------------------------------------------------------------------------------------
-
-struct HubCase {
-  const char* name;
-  ViewSide side;
-  uint8_t boreVisibility;
-  bool drawn;
-};
-void PrintTo(const HubCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class SplineHubView : public SplineViewTest, public testing::WithParamInterface<HubCase> {};
 
