@@ -56,11 +56,8 @@ class SprocketViewTest : public ToothedViewTest, public testing::WithParamInterf
 TEST_P(SprocketViewTest, ToothSpacesAndRimDisc) {
   const TeethRow& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
-  core::TShaftElement element;
-  element.Kind = 11;
-  element.ParamText = c.words;
-  element.CalcLines = c.lines;
-  TChaiRolView(context, core::TGenerateConfig{}, element, /*treeIndex=*/4);
+  TChaiRolView(context, core::TGenerateConfig{}, DriveElement(11, c.lines, c.words),
+               /*treeIndex=*/4);
   const bool left = c.side == ViewSide::Left;
   EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, c.de);
   EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
@@ -138,11 +135,9 @@ TEST_F(ToothedViewTest, SprocketAfterAFeatureKeepsItsDiameterOnly) {
     core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
     context.SkipFlag = 1;
     context.MaxDiameterLeft = c.before;
-    core::TShaftElement element;
-    element.Kind = 11;
-    element.ParamText = SprocketWords(1, 0);
-    element.CalcLines = ChainLines();
-    TChaiRolView(context, core::TGenerateConfig{}, element, /*treeIndex=*/4);
+    TChaiRolView(context, core::TGenerateConfig{},
+                 DriveElement(11, ChainLines(), SprocketWords(1, 0)),
+                 /*treeIndex=*/4);
     EXPECT_TRUE(host::GroupMembers(context.LeftResult).empty());
     EXPECT_EQ(context.MaxDiameterLeft, c.after);
     EXPECT_EQ(context.SkipFlag, 0);
@@ -166,15 +161,8 @@ TEST_F(ToothedViewTest, SprocketDataThatMakeNoToothSpaceDrawNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
-    core::TShaftElement element;
-    element.Kind = 11;
-    element.ParamText = c.words;
-    element.CalcLines = c.lines;
-    TChaiRolView(context, core::TGenerateConfig{}, element, /*treeIndex=*/4);
-    EXPECT_TRUE(host::SheetCurves(context.LeftResult).empty());
-    EXPECT_EQ(context.MaxDiameterLeft, c.kept);
-    EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
+    ExpectLeftViewDrawsNothing<TChaiRolView>(DriveElement(11, c.lines, c.words), /*treeIndex=*/4,
+                                             c.kept);
   }
 }
 

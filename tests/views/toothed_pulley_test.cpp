@@ -45,11 +45,8 @@ class ToothedPulleyViewTest : public ToothedViewTest,
 TEST_P(ToothedPulleyViewTest, TeethOfThePulley) {
   const TeethRow& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
-  core::TShaftElement element;
-  element.Kind = 15;
-  element.Text = c.text;
-  element.CalcLines = kToothedLines;
-  TToothedBeltView(context, core::TGenerateConfig{}, element, /*treeIndex=*/3);
+  TToothedBeltView(context, core::TGenerateConfig{}, DriveElement(15, kToothedLines, "", c.text),
+                   /*treeIndex=*/3);
   const bool left = c.side == ViewSide::Left;
   EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, c.da);
   EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
@@ -87,10 +84,8 @@ TEST_F(ToothedViewTest, ToothedPulleyAfterAFeatureKeepsItsDiameterOnly) {
   std::filesystem::remove(CalcFilePath(gears::CalcFile::ToothedBeltPulley, 3));
   core::TViewContext context = testsupport::MakeViewContext(ViewSide::Right);
   context.SkipFlag = 1;
-  core::TShaftElement element;
-  element.Kind = 15;
-  element.CalcLines = kToothedLines;
-  TToothedBeltView(context, core::TGenerateConfig{}, element, /*treeIndex=*/3);
+  TToothedBeltView(context, core::TGenerateConfig{}, DriveElement(15, kToothedLines),
+                   /*treeIndex=*/3);
   EXPECT_TRUE(host::GroupMembers(context.RightResult).empty());
   EXPECT_EQ(context.MaxDiameterRight, 60);
   EXPECT_EQ(context.SkipFlag, 0);
@@ -118,15 +113,8 @@ TEST_F(ToothedViewTest, ToothedPulleyDataThatMakeNoToothDrawNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
-    core::TShaftElement element;
-    element.Kind = 15;
-    element.Text = c.text;
-    element.CalcLines = c.lines;
-    TToothedBeltView(context, core::TGenerateConfig{}, element, /*treeIndex=*/3);
-    EXPECT_TRUE(host::SheetCurves(context.LeftResult).empty());
-    EXPECT_EQ(context.MaxDiameterLeft, c.kept);
-    EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
+    ExpectLeftViewDrawsNothing<TToothedBeltView>(DriveElement(15, c.lines, "", c.text),
+                                                 /*treeIndex=*/3, c.kept);
   }
 }
 

@@ -1,9 +1,10 @@
 // Test environment of the toothed-element views: the view run environment with a temporary folder
 // of the test's own (the calculation data files go there, so that parallel test programs never
-// share them), fixture lines, runs of the entry points over a test shaft, and the pieces of the
-// finished view sorted by radius.
+// share them), fixture lines, lone drive elements, runs of the views and entry points, and the
+// pieces of the finished view sorted by radius.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +13,12 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entry/entry_points.h"
 #include "gears/calc_data.h"
+#include "host/checks.h"
 #include "host/document.h"
 #include "platform/temp_files.h"
 #include "tests/support/shaft_builder.h"
@@ -42,8 +45,32 @@ inline std::filesystem::path CalcFilePath(gears::CalcFile file, int32_t treeInde
   return platform::PrivateTempFolder() + gears::CalcFileName(file, treeIndex);
 }
 
+// A lone drive element (sprocket, toothed pulley) of the kind with its calculation data lines, its
+// words and its short text.
+inline core::TShaftElement DriveElement(uint16_t kind, std::vector<std::string> calcLines,
+                                        std::string paramText = {}, std::string text = {}) {
+  core::TShaftElement element;
+  element.Kind = kind;
+  element.Text = std::move(text);
+  element.CalcLines = std::move(calcLines);
+  element.ParamText = std::move(paramText);
+  return element;
+}
+
 class ToothedViewTest : public testing::Test {
  protected:
+  // Runs the view over the element in a fresh left-view context and checks that it drew nothing,
+  // stored the diameter `kept` and left a sound document.
+  template <class View>
+  static void ExpectLeftViewDrawsNothing(const core::TShaftElement& element, int32_t treeIndex,
+                                         double kept) {
+    core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
+    View(context, core::TGenerateConfig{}, element, treeIndex);
+    EXPECT_TRUE(host::SheetCurves(context.LeftResult).empty());
+    EXPECT_EQ(context.MaxDiameterLeft, kept);
+    EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
+  }
+
   // Runs the end view of the side over the shaft through its entry point and returns the finished
   // view's group (0 when the call ended before the view was stored).
   static GroupRef Run(ViewSide side, TestShaft& shaft) {
