@@ -1,13 +1,15 @@
 // Test environment of the drive-element sections (sprockets, pulleys): a section run with a
-// temporary folder of the test's own for the calculation data files, hatching on, and queries of
-// the drawn outline and hatch.
+// temporary folder of the test's own for the calculation data files, hatching on, runs of a lone
+// element or of one on a step, and queries of the drawn outline and hatch.
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/temp_files.h"
 #include "tests/sections/section_env.h"
 #include "tests/support/test_files.h"
 
@@ -23,6 +25,36 @@ class DriveSection : public SectionRun {
   void TearDown() override {
     tmpDir_.reset();
     SectionRun::TearDown();
+  }
+
+  // Runs a shaft holding only the element with a cut at `cut`, in a fresh document and with the
+  // calculation data folder cleared first (so that the file found after is the run's own).
+  static void RunAfresh(const ElementSpec& element, double cut) {
+    host::NewShaftDocument(/*type=*/1);
+    std::filesystem::remove_all(platform::PrivateTempFolder());
+    TestShaft shaft(100);
+    shaft.AddOuter(element);
+    CutAt(cut);
+    Run(shaft);
+  }
+
+  // In a fresh document, the element on a step of diameter 40 over 0..length, cut at `cut`: the
+  // element builds nothing, and the step, visited after it, draws its own section (one circle of
+  // radius 20 placed by it, no arcs) with a clean end.
+  static void ExpectTheStepUnderDraws(const ElementSpec& element, double length, double cut) {
+    host::NewShaftDocument(/*type=*/1);
+    TestShaft shaft(100);
+    // The walk visits the last node first: the element, then the step under it.
+    shaft.AddOuter({{1, 0, length, Words({0, 40})}});
+    shaft.AddOuter(element);
+    CutAt(cut);
+    Run(shaft);
+    const auto circles = Members("1_0", host::objtype::kCircle);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_NEAR(host::SheetCurve(circles[0]).r, 20, 1e-6);
+    EXPECT_NEAR(host::SheetCurve(circles[0]).c.x, 100 + 30, 1e-6);
+    EXPECT_TRUE(Members("1_0", host::objtype::kArc).empty());
+    ExpectCleanEnd();
   }
 
   // The section's curves of main line style (its outline).

@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 using host::geom::Curve;
 using host::geom::CurveKind;
 using host::geom::Pt;
-using host::objtype::kArc;
 using host::objtype::kCircle;
 
 constexpr double kTol = 1e-6;
@@ -84,12 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DriveSection, VBeltCutAtEitherEndDrawsNothingButWritesTheFile) {
   for (double cut : {0.0, 63.0}) {
     SCOPED_TRACE(cut);
-    host::NewShaftDocument(/*type=*/1);
-    fs::remove_all(platform::PrivateTempFolder());
-    TestShaft shaft(100);
-    shaft.AddOuter(ElementSpec(12, 0, 63, Words({0, 200, 0})).WithCalcLines(kVeeLines));
-    CutAt(cut);
-    Run(shaft);
+    RunAfresh(ElementSpec(12, 0, 63, Words({0, 200, 0})).WithCalcLines(kVeeLines), cut);
     EXPECT_EQ(host::GetGroup("1_0"), 0);
     EXPECT_TRUE(fs::exists(fs::path(platform::PrivateTempFolder()) / "belt_veew.tas"));
     ExpectCleanEnd();
@@ -183,19 +177,8 @@ TEST_F(DriveSection, ToothedPulleyDataThatMakeNoPulleyDrawNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    host::NewShaftDocument(/*type=*/1);
-    TestShaft shaft(100);
-    // The walk visits the last node first: the pulley, then the step under it.
-    shaft.AddOuter({{1, 0, 30, Words({0, 40})}});
-    shaft.AddOuter(ElementSpec(15, 0, 30).WithText(c.text).WithCalcLines(c.lines));
-    CutAt(15);
-    Run(shaft);
-    const auto circles = Members("1_0", kCircle);
-    ASSERT_EQ(circles.size(), 1u);
-    EXPECT_NEAR(host::SheetCurve(circles[0]).r, 20, kTol);
-    EXPECT_NEAR(host::SheetCurve(circles[0]).c.x, 100 + 30, kTol);
-    EXPECT_TRUE(Members("1_0", kArc).empty());
-    ExpectCleanEnd();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheStepUnderDraws(
+        ElementSpec(15, 0, 30).WithText(c.text).WithCalcLines(c.lines), /*length=*/30, /*cut=*/15));
   }
 }
 

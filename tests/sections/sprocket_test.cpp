@@ -184,12 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SprocketSection, CutAtEitherEndDrawsNothingButWritesTheFile) {
   for (double cut : {0.0, 40.0}) {
     SCOPED_TRACE(cut);
-    host::NewShaftDocument(/*type=*/1);
-    fs::remove_all(platform::PrivateTempFolder());
-    TestShaft shaft(100);
-    shaft.AddOuter(ElementSpec(11, 0, 40, SprocketWords(1, 0)).WithCalcLines(ChainLines()));
-    CutAt(cut);
-    Run(shaft);
+    RunAfresh(ElementSpec(11, 0, 40, SprocketWords(1, 0)).WithCalcLines(ChainLines()), cut);
     EXPECT_EQ(host::GetGroup("1_0"), 0);
     std::ifstream in(fs::path(platform::PrivateTempFolder()) / "chai_rolw.tas1", std::ios::binary);
     std::stringstream text;
@@ -220,19 +215,8 @@ TEST_F(SprocketSection, DataThatMakeNoSprocketDrawNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    host::NewShaftDocument(/*type=*/1);
-    TestShaft shaft(100);
-    // The walk visits the last node first: the sprocket, then the step under it.
-    shaft.AddOuter({{1, 0, 50, Words({0, 40})}});
-    shaft.AddOuter(ElementSpec(11, 0, 50, c.words).WithCalcLines(c.lines));
-    CutAt(25);
-    Run(shaft);
-    const auto circles = Members("1_0", kCircle);
-    ASSERT_EQ(circles.size(), 1u);
-    EXPECT_NEAR(host::SheetCurve(circles[0]).r, 20, kTol);
-    EXPECT_NEAR(host::SheetCurve(circles[0]).c.x, 100 + 30, kTol);
-    EXPECT_TRUE(Members("1_0", kArc).empty());
-    ExpectCleanEnd();
+    ASSERT_NO_FATAL_FAILURE(ExpectTheStepUnderDraws(
+        ElementSpec(11, 0, 50, c.words).WithCalcLines(c.lines), /*length=*/50, /*cut=*/25));
   }
 }
 
