@@ -101,10 +101,9 @@ TEST_P(InvoluteReach, DrawsAtTheFacingEndOnly) {
   const ReachCase& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   RunShaft(context, c.length, c.endCode, 30);
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result = CurvesOf(left ? context.LeftResult : context.RightResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::ResultOf(context, c.side));
   // The carrier's diameter is kept whether or not the spline draws.
-  EXPECT_DOUBLE_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 50);
+  EXPECT_DOUBLE_EQ(testsupport::StoredDiameterOf(context, c.side), 50);
   EXPECT_EQ(context.SkipFlag, c.drawn ? 1 : 0);
   if (c.drawn) {
     // 24 tooth tips, two flank arcs per space.
@@ -152,9 +151,8 @@ TEST_P(InvoluteDetail, FullCircleWhereTheElementIsAtLeastAsLong) {
   const bool left = c.side == ViewSide::Left;
   RunShaft(context, c.length, left ? 1 : -1, c.extent);
   const int circles = c.circle ? 1 : 0;
-  EXPECT_EQ(
-      Count(CurvesOf(left ? context.LeftResult : context.RightResult), CurveKind::Circle, kTip),
-      circles);
+  EXPECT_EQ(Count(CurvesOf(testsupport::ResultOf(context, c.side)), CurveKind::Circle, kTip),
+            circles);
   // The detail is visible with the outline (left) or was clipped with it (right).
   EXPECT_EQ(
       Count(CurvesOf(left ? context.LeftVisible : context.RightScratch), CurveKind::Circle, kTip),
@@ -222,9 +220,7 @@ TEST_P(InvoluteHubView, ReplacesTheCarrierBore) {
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   context.BoreVisibility = c.boreVisibility;
   RunHub(context, "E.50x2x24");
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result =
-      CurvesOf(left ? context.LeftBoreResult : context.RightBoreResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::BoreResultOf(context, c.side));
   EXPECT_EQ(context.SkipFlag, 1);
   if (c.drawn) {
     EXPECT_EQ(Count(result, CurveKind::Arc, kHubMinor), kTeeth);
@@ -234,7 +230,7 @@ TEST_P(InvoluteHubView, ReplacesTheCarrierBore) {
     EXPECT_TRUE(result.empty());
   }
   // A bore keeps no diameter and makes no detail.
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 0);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 0);
   EXPECT_EQ(host::Objects(host::objtype::kCircle).size(), 0u);
   EXPECT_EQ(host::MatrixDepth(), 0);
   EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});

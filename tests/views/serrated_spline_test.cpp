@@ -91,10 +91,9 @@ TEST_P(SerratedReach, DrawsAtTheFacingEndOnly) {
   const ReachCase& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   RunShaft(context, c.length, c.endCode, 30);
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result = CurvesOf(left ? context.LeftResult : context.RightResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::ResultOf(context, c.side));
   // The carrier's diameter is kept whether or not the spline draws.
-  EXPECT_DOUBLE_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 30);
+  EXPECT_DOUBLE_EQ(testsupport::StoredDiameterOf(context, c.side), 30);
   EXPECT_EQ(context.SkipFlag, c.drawn ? 1 : 0);
   if (c.drawn) {
     // 48 space bottoms on the root circle, 48 tooth tips, two straight flanks per space.
@@ -141,7 +140,7 @@ TEST_P(SerratedDetail, FullCircleWhereTheElementIsAtLeastAsLong) {
   const bool left = c.side == ViewSide::Left;
   RunShaft(context, c.length, left ? 1 : -1, c.extent);
   const int circles = c.circle ? 1 : 0;
-  EXPECT_EQ(Count(CurvesOf(left ? context.LeftResult : context.RightResult), CurveKind::Circle, 15),
+  EXPECT_EQ(Count(CurvesOf(testsupport::ResultOf(context, c.side)), CurveKind::Circle, 15),
             circles);
   EXPECT_EQ(host::Objects(host::objtype::kCircle).size(), static_cast<size_t>(circles));
   EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
@@ -238,9 +237,7 @@ TEST_P(SerratedHubView, ReplacesTheCarrierBore) {
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   context.BoreVisibility = c.boreVisibility;
   RunHub(context);
-  const bool left = c.side == ViewSide::Left;
-  const std::vector<Curve> result =
-      CurvesOf(left ? context.LeftBoreResult : context.RightBoreResult);
+  const std::vector<Curve> result = CurvesOf(testsupport::BoreResultOf(context, c.side));
   EXPECT_EQ(context.SkipFlag, 1);
   if (c.drawn) {
     // 48 hub tooth tips on the bore circle, 48 space bottoms on DAMIN.
@@ -251,7 +248,7 @@ TEST_P(SerratedHubView, ReplacesTheCarrierBore) {
     EXPECT_TRUE(result.empty());
   }
   // A bore keeps no diameter and makes no detail.
-  EXPECT_EQ(left ? context.MaxDiameterLeft : context.MaxDiameterRight, 0);
+  EXPECT_EQ(testsupport::StoredDiameterOf(context, c.side), 0);
   EXPECT_EQ(host::Objects(host::objtype::kCircle).size(), 0u);
   EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
 }
