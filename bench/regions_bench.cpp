@@ -62,6 +62,22 @@ std::vector<Curve> Region600(Pt centre, double radius, double wave) {
   return {poly};
 }
 
+// The counts of curves every benchmark runs over, fitted against n log n.
+void CurveCounts(benchmark::internal::Benchmark* b) {
+  for (const int n : {100, 300, 1000, 3000, 10000}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+}
+
+// The toothed outline of n pieces with a bore of half its root radius inside.
+std::vector<Curve> ToothedWithBore(int n) {
+  auto curves = Toothed(n);
+  Curve bore;
+  bore.kind = CurveKind::Circle;
+  bore.r = RootOf(n) * 0.5;
+  curves.push_back(bore);
+  return curves;
+}
+
 // The usual case: the region covers part of the outline and crosses it in two places, so that
 // most curves lie wholly inside or outside.
 void BM_ClearRegion(benchmark::State& state) {
@@ -79,14 +95,7 @@ void BM_ClearRegion(benchmark::State& state) {
   state.counters["cut"] = static_cast<double>(cut);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_ClearRegion)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ClearRegion)->Apply(CurveCounts);
 
 // The hard case: the region's edge runs through every tooth, so that every flank is split.
 void BM_ClearRegionThroughEveryTooth(benchmark::State& state) {
@@ -104,24 +113,13 @@ void BM_ClearRegionThroughEveryTooth(benchmark::State& state) {
   state.counters["cut"] = static_cast<double>(cut);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_ClearRegionThroughEveryTooth)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_ClearRegionThroughEveryTooth)->Apply(CurveCounts);
 
 // The face between a bore and the toothed outline: an outer loop of n pieces and one hole.
 void BM_MakeEncloseContours(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto curves = Toothed(n);
   const double root = RootOf(n);
-  Curve bore;
-  bore.kind = CurveKind::Circle;
-  bore.r = root * 0.5;
-  curves.push_back(bore);
+  const auto curves = ToothedWithBore(n);
   size_t pieces = 0;
   for (auto _ : state) {
     const auto loops = regions::MakeEncloseContours(curves, {root * 0.75, 0});
@@ -131,24 +129,13 @@ void BM_MakeEncloseContours(benchmark::State& state) {
   state.counters["pieces"] = static_cast<double>(pieces);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_MakeEncloseContours)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_MakeEncloseContours)->Apply(CurveCounts);
 
 // Hatching that face with 200 lines across it, whatever its size.
 void BM_HatchLines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  auto curves = Toothed(n);
   const double root = RootOf(n);
-  Curve bore;
-  bore.kind = CurveKind::Circle;
-  bore.r = root * 0.5;
-  curves.push_back(bore);
+  const auto curves = ToothedWithBore(n);
   const auto loops = regions::MakeEncloseContours(curves, {root * 0.75, 0});
   const double step = 2 * (root + 4) / 200;
   size_t lines = 0;
@@ -160,13 +147,6 @@ void BM_HatchLines(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(lines);
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_HatchLines)
-    ->Arg(100)
-    ->Arg(300)
-    ->Arg(1000)
-    ->Arg(3000)
-    ->Arg(10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNLogN);
+BENCHMARK(BM_HatchLines)->Apply(CurveCounts);
 
 }  // namespace
