@@ -11,11 +11,13 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/document.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -56,8 +58,13 @@ class ShaftdrawTest : public testing::Test {
     fs::copy_file(examples / "shaft.json", Path("shaft.json"));
     fs::copy_file(examples / "drawing.json", Path("drawing.json"));
     fs::copy_file(examples / "Shaft.Ini", Path("Shaft.Ini"));
+    // The gear's calculation data files have fixed names in the user's private temporary
+    // folder; programs of tests running side by side would overwrite each other's.
+    fs::create_directories(dir_ / "tmp");
+    tmpDir_.emplace(dir_ / "tmp");
   }
   void TearDown() override {
+    tmpDir_.reset();
     std::error_code ignored;
     fs::remove_all(dir_, ignored);
   }
@@ -111,6 +118,7 @@ class ShaftdrawTest : public testing::Test {
   }
 
   fs::path dir_;
+  std::optional<testsupport::TmpDirSetting> tmpDir_;
 };
 
 // The sheet centre of a result's vertical axis line.
