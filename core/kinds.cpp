@@ -118,6 +118,21 @@ ViewClass ViewClassOf(Contour contour, uint16_t kind) {
   return row != nullptr ? row->view : ViewClass::None;
 }
 
+std::vector<uint16_t> KindsOf(Contour contour) {
+  const auto kinds = [](const auto& rows) {
+    std::vector<uint16_t> out;
+    for (const KindRow& row : rows) out.push_back(row.kind);
+    return out;
+  };
+  switch (contour) {
+    case Contour::Outer:
+      return kinds(kOuterKinds);
+    case Contour::Inner:
+      return kinds(kInnerKinds);
+  }
+  return {};
+}
+
 const char* SectionClassName(SectionClass cls) {
   switch (cls) {
     case S::None:
