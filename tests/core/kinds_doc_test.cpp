@@ -97,7 +97,8 @@ TEST(KindsDocTest, EveryKindOfTheTableHasItsRowAndTheDocumentNamesNoOther) {
                        classes.view);
   }
   for (const auto& [key, row] : doc) {
-    if (!table.contains(key)) faults.push_back(Describe(key) + " is documented, the table has none");
+    if (!table.contains(key))
+      faults.push_back(Describe(key) + " is documented, the table has none");
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
 }
