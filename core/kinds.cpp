@@ -2,6 +2,7 @@
 #include "core/kinds.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace core {
@@ -75,18 +76,20 @@ constexpr KindRow kInnerKinds[] = {
     // 901, the bore-side marker, has no class in either walk.
 };
 
-const KindRow* FindRow(Contour contour, uint16_t kind) {
-  const auto find = [kind](const auto& rows) -> const KindRow* {
-    for (const KindRow& row : rows) {
-      if (row.kind == kind) return &row;
-    }
-    return nullptr;
-  };
+// The rows of a contour's table.
+std::span<const KindRow> RowsOf(Contour contour) {
   switch (contour) {
     case Contour::Outer:
-      return find(kOuterKinds);
+      return kOuterKinds;
     case Contour::Inner:
-      return find(kInnerKinds);
+      return kInnerKinds;
+  }
+  return {};
+}
+
+const KindRow* FindRow(Contour contour, uint16_t kind) {
+  for (const KindRow& row : RowsOf(contour)) {
+    if (row.kind == kind) return &row;
   }
   return nullptr;
 }
@@ -116,6 +119,12 @@ SectionClass SectionClassOf(Contour contour, uint16_t kind) {
 ViewClass ViewClassOf(Contour contour, uint16_t kind) {
   const KindRow* row = FindRow(contour, kind);
   return row != nullptr ? row->view : ViewClass::None;
+}
+
+std::vector<uint16_t> KindsOf(Contour contour) {
+  std::vector<uint16_t> kinds;
+  for (const KindRow& row : RowsOf(contour)) kinds.push_back(row.kind);
+  return kinds;
 }
 
 const char* SectionClassName(SectionClass cls) {

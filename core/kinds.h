@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "core/records.h"
 #include "core/section_line.h"
@@ -119,6 +120,10 @@ inline constexpr size_t kViewClassCount = static_cast<size_t>(ViewClass::SponInt
 // table only, and unknown kinds.
 SectionClass SectionClassOf(Contour contour, uint16_t kind);
 ViewClass ViewClassOf(Contour contour, uint16_t kind);
+
+// Every kind of a contour's table, in the table's order. The bore-side marker (inner kind 901),
+// which has no row, is not among them.
+std::vector<uint16_t> KindsOf(Contour contour);
 
 // The class's full name, such as "TCylinderOutSection" or "TThreadPipeIntView"; "" for None.
 const char* SectionClassName(SectionClass cls);
