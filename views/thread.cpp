@@ -2,8 +2,6 @@
 // rule (end code or full length) and the carrier's figure with the three-quarter arc.
 #include "views/thread.h"
 
-#include "core/standard_table.h"
-
 namespace views {
 
 using namespace host;
@@ -17,18 +15,6 @@ constexpr int kOutward = 1;  // inner threads: the chamfer widens the hole
 constexpr int32_t kRunsOutLeft = 2;
 constexpr int32_t kRunsOutRight = 1;
 
-bool PitchFromTable(ThreadProfile profile) {
-  switch (profile) {
-    case ThreadProfile::Metric:
-    case ThreadProfile::Trapezoidal:
-      return false;
-    case ThreadProfile::Pipe:
-    case ThreadProfile::Round:
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
@@ -36,13 +22,16 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
                          ThreadProfile profile, ViewContour contour)
     : TViewFrame(context, config, element), Carrier(carrier), Contour(contour) {
   ParseCarrier(carrier);
-  const bool fromTable = PitchFromTable(profile);
-  Length = Params[0].AsReal();
-  if (!fromTable) Pitch = Params[1].AsReal();
-  EndCode = Params[fromTable ? 1 : 3].AsInteger();
+  const sections::ThreadWordIndexes words = sections::ThreadWordsOf(profile);
+  const bool fromTable = words.pitch < 0;
+  Length = Params[static_cast<size_t>(words.length)].AsReal();
+  if (!fromTable) Pitch = Params[static_cast<size_t>(words.pitch)].AsReal();
+  EndCode = Params[static_cast<size_t>(words.endCode)].AsInteger();
   CarrierWords = ReadCylinderWords(CarrierParams);
   NominalDiameter = CarrierWords.D;
-  if (fromTable) ReadStandardTable(profile);
+  if (fromTable) {
+    sections::ReadPitchTable(profile, NominalDiameter, Pitch, /*designation=*/nullptr);
+  }
   MinorDiameter = NominalDiameter - (2 * Pitch) * sections::ThreadFactor(profile);
 
   const bool reaches =
@@ -50,16 +39,6 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
   RunReplacingFeature(contour, NominalDiameter, reaches, RightMerge::Plain,
                       [this] { return DrawEndFigure(); });
   CopyBack();
-}
-
-void TThreadView::ReadStandardTable(ThreadProfile profile) {
-  core::TStandardLookup lookup;
-  lookup.FileName = std::string(profile == ThreadProfile::Pipe ? core::stdtable::kPipeThreads
-                                                               : core::stdtable::kRoundThreads);
-  const double d = NominalDiameter;
-  lookup.Matches = [d](const core::TTableRow& row) { return core::KeyEquals(row, "D", d); };
-  lookup.Read = [this](const core::TTableRow& row) { Pitch = row.FieldAsFloat("P"); };
-  core::ReadStandardTable(lookup);
 }
 
 // The full-length test: a thread as long as its carrier reaches both ends (exact doubles). A
