@@ -12,9 +12,6 @@ using namespace host;
 
 namespace {
 
-constexpr int kOutward = 1;  // bores: the chamfer widens the opening
-constexpr int kInward = -1;  // outer cones: the chamfer narrows the outline
-
 // The junction code of a sphere that is filleted onto its neighbour's surface.
 constexpr int32_t kFilletJunction = 2;
 // Words of a sphere's text: its junction at its start and at its end.
@@ -25,22 +22,7 @@ int32_t SphereJunction(const TShaftElement& sphere, int word) {
   return core::ParseParamText(sphere.ParamText, core::kNeighbourParamLimit)[word].AsInteger();
 }
 
-void AddChamferCircle(TViewFrame& frame, double d, double length, double angle, int toward) {
-  if (const auto r = ChamferCircleRadius(d, length, angle, toward)) {
-    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
-}
-
 }  // namespace
-
-std::optional<double> ChamferCircleRadius(double d, double length, double angle, int toward) {
-  if (length == 0.0 || angle == 0.0) return std::nullopt;
-  TCylinderEnd end;
-  end.EdgeKind = 0;  // a chamfer
-  end.ChamferLength = length;
-  end.ChamferAngle = angle;
-  return EdgeCircleRadius(d, end, toward);
-}
 
 // ---- outer cone -----------------------------------------------------------------------------
 

@@ -2,18 +2,10 @@
 // bore (inner kind 2): the outline circle, the facing end's circle and its chamfer circle.
 #pragma once
 
-#include <optional>
-
 #include "sections/cone.h"
 #include "views/view_frame.h"
 
 namespace views {
-
-// The radius of the chamfer circle at an end of diameter d: d/2 + toward * c * TanD(a), with
-// `toward` -1 where the chamfer narrows an outline and +1 where it widens an opening. Drawn only
-// when both the length and the angle differ from 0 (compared exactly); none, too, when the
-// circle would reach beyond the axis, so that no negative radius reaches the drawing.
-std::optional<double> ChamferCircleRadius(double d, double length, double angle, int toward);
 
 class TConeOutView : public TViewFrame {
  public:

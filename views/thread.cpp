@@ -8,9 +8,6 @@ using namespace host;
 
 namespace {
 
-constexpr int kInward = -1;  // outer threads: the carrier's chamfer narrows the outline
-constexpr int kOutward = 1;  // inner threads: the chamfer widens the hole
-
 // The end codes: the thread runs out at the carrier's start (left) or end (right).
 constexpr int32_t kRunsOutLeft = 2;
 constexpr int32_t kRunsOutRight = 1;
@@ -53,16 +50,12 @@ HostRef TThreadView::DrawEndFigure() {
   switch (Contour) {
     case ViewContour::Outer:
       // The carrier's edge circle on D, the arc at the root of the thread inside the outline.
-      if (const auto r = EdgeCircleRadius(NominalDiameter, facing, kInward)) {
-        AddDetail(Circle(0, 0, *r, linestyle::kMain));
-      }
+      AddEdgeCircle(*this, NominalDiameter, facing, kInward);
       AddDetail(sections::ThreeQuarterArc(MinorDiameter / 2));
       return Circle(0, 0, NominalDiameter / 2, linestyle::kMain);
     case ViewContour::Bore:
       // The hole is the minor diameter; its chamfer widens it; the arc lies at the nominal D.
-      if (const auto r = EdgeCircleRadius(MinorDiameter, facing, kOutward)) {
-        AddDetail(Circle(0, 0, *r, linestyle::kMain));
-      }
+      AddEdgeCircle(*this, MinorDiameter, facing, kOutward);
       AddDetail(sections::ThreeQuarterArc(NominalDiameter / 2));
       return Circle(0, 0, MinorDiameter / 2, linestyle::kMain);
   }
