@@ -16,8 +16,6 @@ namespace {
 // Drill points and protective countersinks stand at 60 degrees to the axis (120 included), the
 // chamfer ahead of a centre hole's thread at 45.
 constexpr double kPointHalfAngle = 60.0;
-// The re-hatch point lies in the material just outside the hole's circle.
-constexpr double kHatchOffset = 0.5;
 
 // One zone of a hole along the axis: lo < x < hi, or lo <= x < hi when loClosed; the diameter
 // there as a function of the cut.
@@ -126,7 +124,7 @@ HostRef TBlindHoleSection::DrawOutline() {
 }
 
 void TBlindHoleSection::DrawHatch() {
-  Rehatch({0.0, DrawnDiameter / 2 + kHatchOffset});
+  Rehatch({0.0, DrawnDiameter / 2 + kBoreHatchOffset});
 }
 
 // ---- centre holes -------------------------------------------------------------------------------
@@ -320,7 +318,7 @@ HostRef TCentHoleSection::DrawOutline() {
 }
 
 void TCentHoleSection::DrawHatch() {
-  Rehatch({0.0, DrawnDiameter / 2 + kHatchOffset});
+  Rehatch({0.0, DrawnDiameter / 2 + kBoreHatchOffset});
 }
 
 }  // namespace sections

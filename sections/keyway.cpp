@@ -17,10 +17,6 @@ constexpr double kHatchInset = 0.1;
 constexpr double kRehatchInset = 0.01;
 constexpr double kHubHatchOffset = 0.1;
 
-bool Inside(double lo, double x, double hi) {
-  return lo < x && x < hi;
-}
-
 bool EndPlaced(uint16_t kind) {
   return kind == 871 || kind == 872 || kind == 875 || kind == 876;
 }

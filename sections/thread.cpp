@@ -16,8 +16,6 @@ constexpr double kRoundFactor = 0.5;
 // The ArcByPoint direction that runs from (0, r) counter-clockwise through (-r, 0) and (0, -r)
 // to (r, 0): three quarters, open in the quarter x > 0, y > 0.
 constexpr int32_t kCounterClockwise = 1;
-// The inner re-hatch point lies in the material just outside the drawn circle.
-constexpr double kBoreHatchOffset = 0.5;
 
 bool HasUndercut(ThreadForm form) {
   switch (form) {
