@@ -10,6 +10,7 @@
 
 #include "host/curves.h"
 #include "sections/section_frame.h"
+#include "sections/spline_reach.h"
 
 namespace sections {
 

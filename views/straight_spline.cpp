@@ -25,7 +25,7 @@ TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config
 
   Context.SkipFlag = 1;
   KeepMaxDiameter(D);
-  const bool reaches = (LeftView() ? EndCode == 1 : EndCode == -1) || FullLength();
+  const bool reaches = sections::SplineReachesFacingEnd(EndCode, Length, *Element, LeftView());
   // Data that make no splined outline (no row matched) leave the end to the carrier's circle.
   if (reaches) Figure = sections::BuildShaftSpline(sections::ShaftData(D, ProfileKind, Row));
   if (!Figure) {
@@ -36,10 +36,6 @@ TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config
     AddToRightView();
   }
   CopyBack();
-}
-
-bool TKeiwellPOutView::FullLength() const {
-  return Element->X2 - Element->X1 == Length;
 }
 
 HostRef TKeiwellPOutView::DrawEndFigure() {
