@@ -72,7 +72,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 bool FigureFinite(const TSplineFigure& f) {
   if (!AllFinite({f.OuterRadius, f.P1.x, f.P1.y, f.P1Next.x, f.P1Next.y, f.H1.x, f.H1.y, f.H1Next.x,
-                  f.H1Next.y, f.ReliefRadius}))
+                  f.H1Next.y}))
     return false;
   for (const TSplineCurve& c : f.Space)
     if (!AllFinite({c.From.x, c.From.y, c.To.x, c.To.y, c.Centre.x, c.Centre.y, c.Radius}))
@@ -224,7 +224,6 @@ std::optional<TSplineFigure> BuildShaftSpline(const TSplineShaftData& s) {
       N2 = count > 1 && toQ1(1) < toQ1(0) ? Pt{xs[1], ys[1]} : Pt{xs[0], ys[0]};
     }
     const double rr = (w - a) / 4;
-    f.ReliefRadius = rr;
     // The relief arc's centre: a relief radius left of the flank and above the relief line.
     const Pt G{N2.x + cos45 * rr, N2.y + cos45 * rr};
     int count = 0;
