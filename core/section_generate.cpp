@@ -4,6 +4,7 @@
 
 #include "core/generators.h"
 #include "core/kinds.h"
+#include "core/main_view.h"
 #include "core/trelvo_researcher.h"
 #include "host/geometry.h"
 
@@ -12,12 +13,6 @@ namespace {
 
 // Section-line objects looked at per run.
 constexpr uint16_t kMaxCollectedLines = 100;
-// Document types of the document block.
-constexpr uint8_t kDocSheet1 = 1;
-constexpr uint8_t kDocSheet2 = 2;
-constexpr uint8_t kDocFragment = 3;
-// View state of the view the shaft is drawn in.
-constexpr int16_t kShaftViewState = 3;
 
 }  // namespace
 
@@ -55,22 +50,9 @@ void TShaftSectionGenerate::ReadIni() {
 }
 
 void TShaftSectionGenerate::FindMainView() {
-  host::DocumentBlock doc{};
-  host::GetObjParam(host::tvGetCurrentDocument(0), &doc, sizeof doc, host::kParamRecord);
-  if (doc.type == kDocSheet1 || doc.type == kDocSheet2) {
-    const host::IteratorRef it = host::CreateIterator(host::objtype::kView, 0);
-    if (it == 0) return;
-    for (host::HostRef v = host::MoveIterator(it, "F"); host::ExistObj(v) == 1;
-         v = host::MoveIterator(it, "N")) {
-      host::ViewBlock view{};
-      host::GetObjParam(v, &view, sizeof view, host::kParamRecord);
-      if (view.state == kShaftViewState) {
-        mainView_ = v;
-        break;
-      }
-    }
-    host::DeleteIterator(it);
-  } else if (doc.type == kDocFragment) {
+  const TMainView found = core::FindMainView();
+  mainView_ = found.View;
+  if (found.Fragment) {
     // A fragment has no sheet views: every section goes into the row beside the shaft.
     config_.CreateNewView = 0;
     config_.OtherMashtView = 0;

@@ -6,6 +6,7 @@
 
 #include "core/dictionary.h"
 #include "core/generators.h"
+#include "core/main_view.h"
 #include "core/scale_dialog.h"
 
 namespace core {
@@ -89,26 +90,10 @@ void TShaftViewGenerate::ReadIni() {
 }
 
 void TShaftViewGenerate::FindMainView() {
-  DocumentBlock document{};
-  GetObjParam(tvGetCurrentDocument(0), &document, sizeof document, kParamRecord);
-  if (document.type == 1 || document.type == 2) {
-    const IteratorRef it = CreateIterator(objtype::kView, 0);
-    if (it != 0) {
-      for (HostRef view = MoveIterator(it, "F"); ExistObj(view) == 1;
-           view = MoveIterator(it, "N")) {
-        ViewBlock block{};
-        GetObjParam(view, &block, sizeof block, kParamRecord);
-        if (block.state == 3) {
-          MainView = view;
-          break;
-        }
-      }
-      DeleteIterator(it);
-    }
-  } else if (document.type == 3) {
-    // A fragment has no sheet views.
-    Config.CreateNewView = 0;
-  }
+  const TMainView found = core::FindMainView();
+  MainView = found.View;
+  // A fragment has no sheet views.
+  if (found.Fragment) Config.CreateNewView = 0;
   Context.ViewScale = MainViewScale();
 }
 

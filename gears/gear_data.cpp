@@ -158,14 +158,6 @@ void TGearExc::BuildFlank() {
   }
 }
 
-host::HostRef TGearExc::DrawFillet() const {
-  return DrawFlankCurve(FilletPoints);
-}
-
-host::HostRef TGearExc::DrawInvolute() const {
-  return DrawFlankCurve(InvolutePoints);
-}
-
 host::GroupRef TGearExc::Draw() {
   BuildFlank();
   GearOutlineInput in;
@@ -208,15 +200,6 @@ void TGearInc::BuildFlank() {
   // A rack cannot cut an internal gear: only the shaper cutter builds a flank.
   if (KindOfProcess != kProcessShaperCutter) UnknownProcess(KindOfProcess, "TGearInc");
   BuildShaperFlank(*this, Fo, Roa0, /*sign=*/-1);
-}
-
-host::HostRef TGearInc::DrawFillet() const {
-  if (FilletPoints.empty()) return 0;
-  return DrawFlankCurve(FilletPoints);
-}
-
-host::HostRef TGearInc::DrawInvolute() const {
-  return DrawFlankCurve(InvolutePoints);
 }
 
 host::GroupRef TGearInc::Draw() {

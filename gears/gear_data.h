@@ -42,9 +42,6 @@ class TGearExc {
   // The first part of Draw: the rack or shaper flank into FilletPoints, InvolutePoints and
   // RootDiameter.
   void BuildFlank();
-  // The right flank's curves: Bezier(0, 1) through the points from the junction on.
-  host::HostRef DrawFillet() const;
-  host::HostRef DrawInvolute() const;
 
   std::string FileName;
   uint8_t GearNo = 0;
@@ -78,8 +75,6 @@ class TGearInc {
 
   void ReadCalcData();
   void BuildFlank();
-  host::HostRef DrawFillet() const;  // 0 and no host call for an empty fillet
-  host::HostRef DrawInvolute() const;
 
   std::string FileName;
   uint8_t GearNo = 0;

@@ -11,8 +11,6 @@
 namespace sections {
 namespace {
 
-// The bore's re-hatch point lies this far outside its circle, in the material around it.
-constexpr double kBoreHatchOffset = 0.5;
 // The new hatch's pattern starts this far above the cone's circle.
 constexpr double kNewHatchOffset = 0.1;
 // A cone proper within a few roundings of zero is what is left of chamfers that fill the

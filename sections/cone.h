@@ -1,5 +1,6 @@
 // Cone sections: the outer cone (kind 2) with a chamfer at either end and the fillet to an
-// adjacent sphere, and the conical bore (inner kind 2); the cone's shape, read by a sphere too.
+// adjacent sphere, and the conical bore (inner kind 2); the cone's one shape, which the sphere,
+// the keyways on a cone and the cone views read too.
 #pragma once
 
 #include <optional>

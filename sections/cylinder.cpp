@@ -10,9 +10,6 @@
 namespace sections {
 namespace {
 
-// The bore's re-hatch point lies this far outside its circle, in the material around it.
-constexpr double kBoreHatchOffset = 0.5;
-
 constexpr int32_t kChamfer = 0;
 constexpr int32_t kRounding = 1;
 

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "gears/calc_data.h"
 #include "host/geometry.h"
+#include "sections/outline_points.h"
 
 namespace sections {
 namespace {
@@ -32,16 +33,6 @@ bool AllFinite(std::initializer_list<Pt> points) {
 
 Pt Add(Pt a, Pt b) {
   return {a.x + b.x, a.y + b.y};
-}
-
-Pt Mirror(Pt p) {
-  return {-p.x, p.y};
-}
-
-Pt Turned(Pt p, Pt centre, double angle) {
-  Pt out;
-  host::Rotate(p.x, p.y, centre.x, centre.y, angle, out.x, out.y);
-  return out;
 }
 
 HostRef Arc(Pt centre, double r, Pt from, Pt to, int32_t direction) {

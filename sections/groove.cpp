@@ -17,12 +17,7 @@ constexpr double kFlankAngle = 60.0;
 // the bore groove's re-hatch point lies in the material outside its circle, the simple bore
 // groove's new hatch just outside its bottom circle.
 constexpr double kHatchInset = 0.1;
-constexpr double kBoreHatchOffset = 0.5;
 constexpr double kSimpleBoreHatchOffset = 0.1;
-
-bool Inside(double lo, double x, double hi) {
-  return lo < x && x < hi;
-}
 
 // The position of a wall measured from the carrier's start or end; nothing for another side.
 std::optional<double> FromSide(uint8_t side, double x1, double x2, double distance) {

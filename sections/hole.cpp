@@ -16,8 +16,6 @@ namespace {
 // Drill points and protective countersinks stand at 60 degrees to the axis (120 included), the
 // chamfer ahead of a centre hole's thread at 45.
 constexpr double kPointHalfAngle = 60.0;
-// The re-hatch point lies in the material just outside the hole's circle.
-constexpr double kHatchOffset = 0.5;
 
 // One zone of a hole along the axis: lo < x < hi, or lo <= x < hi when loClosed; the diameter
 // there as a function of the cut.
@@ -126,7 +124,7 @@ HostRef TBlindHoleSection::DrawOutline() {
 }
 
 void TBlindHoleSection::DrawHatch() {
-  Rehatch({0.0, DrawnDiameter / 2 + kHatchOffset});
+  Rehatch({0.0, DrawnDiameter / 2 + kBoreHatchOffset});
 }
 
 // ---- centre holes -------------------------------------------------------------------------------
@@ -147,23 +145,23 @@ TCentreHole ReadCentreHoleWords(const TParamValues& p) {
   return h;
 }
 
-void ReadCentreHoleTable(TCentreHole& hole) {
+void ReadCentreHoleRow(double d, const std::string& letter, TCentreHoleRow& values) {
   core::TStandardLookup lookup;
   lookup.FileName = std::string(core::stdtable::kCentreHoles);
   lookup.Choice = core::RowChoice::Last;
-  lookup.Matches = [&hole](const core::TTableRow& row) {
-    return core::KeyEquals(row, "D", hole.d) && row.FieldAsString("TYPE") == hole.Letter;
+  lookup.Matches = [d, &letter](const core::TTableRow& row) {
+    return core::KeyEquals(row, "D", d) && row.FieldAsString("TYPE") == letter;
   };
-  lookup.Read = [&hole](const core::TTableRow& row) {
-    hole.D1 = row.FieldAsFloat("D1");
-    hole.D2 = row.FieldAsFloat("D2");
-    hole.D3 = row.FieldAsFloat("D3");
-    hole.L = row.FieldAsFloat("L");
-    hole.L1 = row.FieldAsFloat("L1");
-    hole.L2 = row.FieldAsFloat("L2");
-    hole.L3 = row.FieldAsFloat("L3");
-    hole.R = row.FieldAsFloat("R");
-    hole.P = row.FieldAsFloat("P_TH_FH");
+  lookup.Read = [&values](const core::TTableRow& row) {
+    values.D1 = row.FieldAsFloat("D1");
+    values.D2 = row.FieldAsFloat("D2");
+    values.D3 = row.FieldAsFloat("D3");
+    values.L = row.FieldAsFloat("L");
+    values.L1 = row.FieldAsFloat("L1");
+    values.L2 = row.FieldAsFloat("L2");
+    values.L3 = row.FieldAsFloat("L3");
+    values.R = row.FieldAsFloat("R");
+    values.P = row.FieldAsFloat("P_TH_FH");
   };
   core::ReadStandardTable(lookup);
 }
@@ -172,8 +170,8 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
                                                  double X2, double x) {
   if (side != kMouthAtStart && side != kMouthAtEnd) return std::nullopt;
   if (h.FormCode < 1 || h.FormCode > 8) return std::nullopt;
-  const double d = h.d, D1 = h.D1, D2 = h.D2, D3 = h.D3;
-  const double L = h.L, L1 = h.L1, L2 = h.L2, L3 = h.L3, V0 = h.V0, V2 = h.V2;
+  const double d = h.d, D1 = h.Row.D1, D2 = h.Row.D2, D3 = h.Row.D3;
+  const double L = h.Row.L, L1 = h.Row.L1, L2 = h.Row.L2, L3 = h.Row.L3, V0 = h.V0, V2 = h.V2;
   const double tan60 = host::TanD(kPointHalfAngle);
   const double t = (d / 2) / tan60;  // the drill point's length
   // The countersinks' slopes as ratios (tan(atan(q)) = q). A countersink of no length
@@ -181,7 +179,7 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
   const double tanA1 = ((D1 - d) / 2) / L1;
   const double tanA2 = ((D2 - D1) / 2) / L1;
   // Forms F, H: the metric thread's minor diameter.
-  const double d1 = d - 2 * ThreadFactor(ThreadForm::Metric) * h.P;
+  const double d1 = d - 2 * ThreadFactor(ThreadForm::Metric) * h.Row.P;
   const double c45 = (D1 - d1) / 2;  // the 45-degree chamfer ahead of the thread
   const auto constant = [](double v) { return [v](double) { return v; }; };
   const auto point0 = [&](double x) { return 2 * (X2 - x) * tan60; };
@@ -237,13 +235,13 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
       if (start) {
         z = {{X1, kOpen, X2 - t,
               [&](double x) {
-                return RadiusProfile({X1, D1 / 2}, {X1 + L - t, d / 2}, h.R, x);
+                return RadiusProfile({X1, D1 / 2}, {X1 + L - t, d / 2}, h.Row.R, x);
               }},
              {X2 - t, kClosed, X2, point0}};
       } else {
         z = {{X1, kOpen, X1 + t, point1},
              {X1 + t, kClosed, X2, [&](double x) {
-                return RadiusProfile({X1 + t, d / 2}, {X1 + L, D1 / 2}, h.R, x);
+                return RadiusProfile({X1 + t, d / 2}, {X1 + L, D1 / 2}, h.Row.R, x);
               }}};
       }
       break;
@@ -293,7 +291,7 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
 TCentHoleSection::TCentHoleSection(TSectionLineParam& line, const TGenerateConfig& config,
                                    const TShaftElement* element, int32_t sideFlag)
     : TInnerSection(line, config, element), SideFlag(sideFlag), Hole(ReadCentreHoleWords(Params)) {
-  ReadCentreHoleTable(Hole);
+  ReadCentreHoleRow(Hole.d, Hole.Letter, Hole.Row);
   Compute();
   Finish();
 }
@@ -320,7 +318,7 @@ HostRef TCentHoleSection::DrawOutline() {
 }
 
 void TCentHoleSection::DrawHatch() {
-  Rehatch({0.0, DrawnDiameter / 2 + kHatchOffset});
+  Rehatch({0.0, DrawnDiameter / 2 + kBoreHatchOffset});
 }
 
 }  // namespace sections

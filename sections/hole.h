@@ -36,6 +36,17 @@ enum class CentreHoleForm : uint8_t { A = 1, B, T, R, F, H, C, E };
 // The form's letter as the table stores it; "" for a code outside 1 to 8.
 std::string CentreHoleLetter(int32_t formCode);
 
+// The values of a centre hole's table row (0 where no row matched).
+struct TCentreHoleRow {
+  double D1 = 0.0, D2 = 0.0, D3 = 0.0;
+  double L = 0.0, L1 = 0.0, L2 = 0.0, L3 = 0.0;
+  double R = 0.0;  // radius of form R's profile
+  double P = 0.0;  // thread pitch (forms F, H)
+};
+// Reads the values of the last row whose D equals d and whose TYPE is the letter; no row leaves
+// them as they are. A missing table, or one without a field read, ends the call.
+void ReadCentreHoleRow(double d, const std::string& letter, TCentreHoleRow& row);
+
 // The words of a centre hole and the values of its table row.
 struct TCentreHole {
   double V0 = 0.0;  // total depth of a threaded hole (forms F, H)
@@ -43,15 +54,9 @@ struct TCentreHole {
   double V2 = 0.0;  // thread length (forms F, H)
   int32_t FormCode = 0;
   std::string Letter;
-  double D1 = 0.0, D2 = 0.0, D3 = 0.0;
-  double L = 0.0, L1 = 0.0, L2 = 0.0, L3 = 0.0;
-  double R = 0.0;  // radius of form R's profile
-  double P = 0.0;  // thread pitch (forms F, H)
+  TCentreHoleRow Row;
 };
 TCentreHole ReadCentreHoleWords(const TParamValues& params);
-// Reads the table values of the last row whose D equals d and whose TYPE is the letter; no row
-// leaves them as they are. A missing table ends the call.
-void ReadCentreHoleTable(TCentreHole& hole);
 
 // What a centre hole shows at a cut: the circle's diameter and whether the cut is in the thread.
 struct TCentreHoleCut {

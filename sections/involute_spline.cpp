@@ -10,6 +10,7 @@
 #include "core/intersect.h"
 #include "core/standard_table.h"
 #include "gears/angles.h"
+#include "sections/outline_points.h"
 #include "sections/turned_copies.h"
 
 namespace sections {
@@ -59,16 +60,6 @@ std::optional<Pt> SegmentArc(Pt s0, Pt s1, Pt c, double r, Pt a, Pt b, int32_t d
                               b.x, b.y, ys);
   if (count < 1) return std::nullopt;
   return Pt{xs[0], ys[0]};
-}
-
-Pt Mirror(Pt p) {
-  return {-p.x, p.y};
-}
-
-Pt Turned(Pt p, Pt centre, double angle) {
-  Pt out;
-  host::Rotate(p.x, p.y, centre.x, centre.y, angle, out.x, out.y);
-  return out;
 }
 
 bool Finite(Pt p) {
@@ -126,17 +117,6 @@ class LocalPen {
  private:
   double r0_;
 };
-
-bool CutInShaftSpline(const TInvoluteShaftData& s, const TShaftElement& carrier, double cut) {
-  switch (s.EndCode) {
-    case kInvoluteSplineAtStart:
-      return carrier.X1 < cut && cut < carrier.X1 + s.Length;
-    case kInvoluteSplineAtEnd:
-      return carrier.X2 - s.Length < cut && cut < carrier.X2;
-    default:  // an open integer word: any other end code places the spline nowhere
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -425,7 +405,7 @@ void TKeiwellEOutSection::Compute() {
   if (Line.OuterDrawn == 1) return;
   // A spline outside any carrier has no place along the axis.
   if (Carrier == nullptr) return;
-  if (!CutInShaftSpline(S, *Carrier, Line.CutX)) return;
+  if (!CutInSpline(S.EndCode, S.Length, *Carrier, Line.CutX)) return;
   // Values that make no outline (no table row, circles that miss) leave the cut to the carrier,
   // which draws its plain circle.
   const auto space = InvoluteShaftSpace(S);

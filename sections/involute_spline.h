@@ -10,12 +10,9 @@
 
 #include "host/curves.h"
 #include "sections/section_frame.h"
+#include "sections/spline_reach.h"
 
 namespace sections {
-
-// End codes of a shaft spline: where on its carrier it lies.
-inline constexpr int32_t kInvoluteSplineAtStart = 1;  // from X1 to X1 + L
-inline constexpr int32_t kInvoluteSplineAtEnd = -1;   // from X2 - L to X2
 
 // The shaft spline's values. D is the carrier's diameter, the spline's tip diameter.
 struct TInvoluteShaftData {

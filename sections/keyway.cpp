@@ -2,11 +2,11 @@
 // depth modes, the shaft keyway's extent along the axis, and the notched outlines of shaft and hub.
 #include "sections/keyway.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/standard_table.h"
 #include "host/geometry.h"
+#include "sections/cone.h"
 
 namespace sections {
 namespace {
@@ -16,12 +16,6 @@ namespace {
 constexpr double kHatchInset = 0.1;
 constexpr double kRehatchInset = 0.01;
 constexpr double kHubHatchOffset = 0.1;
-// Relative size below which a cone's length left between its chamfers counts as none.
-constexpr double kRunTolerance = 1e-9;
-
-bool Inside(double lo, double x, double hi) {
-  return lo < x && x < hi;
-}
 
 bool EndPlaced(uint16_t kind) {
   return kind == 871 || kind == 872 || kind == 875 || kind == 876;
@@ -46,25 +40,18 @@ std::optional<double> WallHeight(double D, double b) {
 
 std::optional<TKeywayCarrier> KeywayDiameters(const TShaftElement& carrier, const TParamValues& p,
                                               double cut) {
-  const auto real = [&p](int i) { return p[static_cast<size_t>(i)].AsReal(); };
   TKeywayCarrier c;
-  const double D1 = real(1);
   if (carrier.Kind != kConeCarrierKind) {
-    c.Ds = c.De = c.D = c.Dm = D1;
+    c.Ds = c.De = c.D = c.Dm = p[1].AsReal();
     return c;
   }
-  const double D2 = real(2), c1 = real(3), a1 = real(4), c2 = real(5), a2 = real(6);
-  const double Lc = carrier.X2 - carrier.X1;
-  const double run = Lc - (c1 + c2);
-  // Chamfers that fill the cone leave no surface line; a remainder within rounding of the
-  // lengths counts as none, so that no near-infinite slope reaches the outline.
-  const double scale = std::max(std::fabs(Lc), std::fabs(c1) + std::fabs(c2));
-  if (!(std::fabs(run) > kRunTolerance * scale)) return std::nullopt;
-  c.g = host::AtanD((D2 - D1) / 2 / run);
-  const double tanG = host::TanD(c.g);
-  c.Ds = (c1 == 0.0 || a1 == 0.0) ? D1 : D1 - 2 * c1 * tanG;
-  c.De = (c2 == 0.0 || a2 == 0.0) ? D2 : c.Ds + 2 * Lc * tanG;
-  c.D = c.Ds + 2 * (cut - carrier.X1) * tanG;
+  // The keyway follows the cone's own surface line, so that its circle is the cone section's.
+  const TCone cone = ReadCone(p, carrier.X1, carrier.X2);
+  if (!cone.HasSurface) return std::nullopt;
+  c.g = cone.ConeAngle;
+  c.Ds = cone.StartDiameter;
+  c.De = cone.EndDiameter;
+  c.D = cone.SurfaceDiameterAt(cut);
   c.Dm = (c.Ds + c.De) / 2;
   return c;
 }

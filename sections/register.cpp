@@ -22,43 +22,35 @@
 #include "sections/worm.h"
 
 namespace sections {
-namespace {
 
 using core::SectionClass;
 using core::SectionElementArgs;
 
-// The run's running X; a caller that passes none gets a scratch value that nobody reads.
-double& RunningXOf(const SectionElementArgs& args) {
-  static thread_local double scratch = 0.0;
-  return args.RunningX != nullptr ? *args.RunningX : scratch;
-}
-
-}  // namespace
-
+// The section generator passes every class the run's running X; the outer ones move it on.
 void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::ThreadMetrOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TThreadMetrOutSection section(line, config, args.Element, args.Carrier,
-                                            RunningXOf(args));
+                                            *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ThreadPipeOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TThreadPipeOutSection section(line, config, args.Element, args.Carrier,
-                                            RunningXOf(args));
+                                            *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ThreadTrapOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TThreadTrapOutSection section(line, config, args.Element, args.Carrier,
-                                            RunningXOf(args));
+                                            *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ThreadRoundOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TThreadRoundOutSection section(line, config, args.Element, args.Carrier,
-                                             RunningXOf(args));
+                                             *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ThreadMetrInt,
@@ -84,7 +76,7 @@ void RegisterAll() {
       SectionClass::CylinderOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TCylinderOutSection section(line, config, args.Element, args.PrevNeighbour,
-                                          args.NextNeighbour, RunningXOf(args));
+                                          args.NextNeighbour, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::CylinderInt,
@@ -95,7 +87,7 @@ void RegisterAll() {
       SectionClass::ConeOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TConeOutSection section(line, config, args.Element, args.PrevNeighbour,
-                                      args.NextNeighbour, RunningXOf(args));
+                                      args.NextNeighbour, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ConeInt,
@@ -106,12 +98,12 @@ void RegisterAll() {
       SectionClass::SpheraOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TSpheraOutSection section(line, config, args.Element, args.PrevNeighbour,
-                                        args.NextNeighbour, RunningXOf(args));
+                                        args.NextNeighbour, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::GearExc,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TGearExcSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+        const TGearExcSection section(line, config, args.Element, *args.RunningX, args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::GearInc,
@@ -121,19 +113,19 @@ void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::WormCyl,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TWormCylSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+        const TWormCylSection section(line, config, args.Element, *args.RunningX, args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::WormCylWheel,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TWormCylWheelSection section(line, config, args.Element, RunningXOf(args),
+        const TWormCylWheelSection section(line, config, args.Element, *args.RunningX,
                                            args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::DitchSimpleOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TDitchSimpleOutSection section(line, config, args.Element, args.Carrier,
-                                             RunningXOf(args));
+                                             *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::DitchSimpleInt,
@@ -143,7 +135,7 @@ void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::DitchOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TDitchOutSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+        const TDitchOutSection section(line, config, args.Element, args.Carrier, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::DitchInt,
@@ -153,24 +145,24 @@ void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::ChaiRol,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TChaiRolSection section(line, config, args.Element, RunningXOf(args), args.TreeIndex);
+        const TChaiRolSection section(line, config, args.Element, *args.RunningX, args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::BeltVee,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TBeltVeeSection section(line, config, args.Element, RunningXOf(args));
+        const TBeltVeeSection section(line, config, args.Element, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::ToothedBelt,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TToothedBeltSection section(line, config, args.Element, RunningXOf(args),
+        const TToothedBeltSection section(line, config, args.Element, *args.RunningX,
                                           args.TreeIndex);
       });
   core::RegisterSectionClass(
       SectionClass::KeiwellPOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TKeiwellPOutSection section(line, config, args.Element, args.Carrier,
-                                          RunningXOf(args));
+                                          *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::KeiwellPInt,
@@ -181,7 +173,7 @@ void RegisterAll() {
       SectionClass::KeiwellEOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TKeiwellEOutSection section(line, config, args.Element, args.Carrier,
-                                          RunningXOf(args));
+                                          *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::KeiwellEInt,
@@ -192,7 +184,7 @@ void RegisterAll() {
       SectionClass::KeiwellTOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TKeiwellTOutSection section(line, config, args.Element, args.Carrier,
-                                          RunningXOf(args));
+                                          *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::KeiwellTInt,
@@ -202,7 +194,7 @@ void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::SquareOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TSquareOutSection section(line, config, args.Element, RunningXOf(args));
+        const TSquareOutSection section(line, config, args.Element, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::SquareInt,
@@ -212,29 +204,29 @@ void RegisterAll() {
   core::RegisterSectionClass(
       SectionClass::HexgranOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const THexgranOutSection section(line, config, args.Element, RunningXOf(args));
+        const THexgranOutSection section(line, config, args.Element, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::Liska,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TLiskaSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+        const TLiskaSection section(line, config, args.Element, args.Carrier, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::Ringslot01,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TRingslot01Section section(line, config, args.Element, args.Carrier,
-                                         RunningXOf(args));
+                                         *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::Ringslot02,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
         const TRingslot02Section section(line, config, args.Element, args.Carrier,
-                                         RunningXOf(args));
+                                         *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::SponOut,
       [](TSectionLineParam& line, const TGenerateConfig& config, const SectionElementArgs& args) {
-        const TSponOutSection section(line, config, args.Element, args.Carrier, RunningXOf(args));
+        const TSponOutSection section(line, config, args.Element, args.Carrier, *args.RunningX);
       });
   core::RegisterSectionClass(
       SectionClass::SponInt,

@@ -21,10 +21,6 @@ double Rise(double r, double e) {
   return std::sqrt(std::max(0.0, r * r - e * e));
 }
 
-bool Inside(double lo, double x, double hi) {
-  return lo < x && x < hi;
-}
-
 // A side whose diameters would not make a circle (a wall lying in the face) is left out.
 void DropIfNotFinite(TRingSlotCut& side) {
   if (!std::isfinite(side.Outer) || !std::isfinite(side.Inner)) side = TRingSlotCut{};

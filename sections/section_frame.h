@@ -24,6 +24,14 @@ using core::TShaftElement;
 using host::GroupRef;
 using host::HostRef;
 
+// A cut at x lies inside the open range lo < x < hi.
+inline bool Inside(double lo, double x, double hi) {
+  return lo < x && x < hi;
+}
+
+// A bore's re-hatch point lies this far outside the circle it drew, in the material around it.
+inline constexpr double kBoreHatchOffset = 0.5;
+
 // How an outer class opens or takes over the frame of its cut.
 enum class OuterFrame : uint8_t {
   // Opens the section, or takes over a frame that a ring slot opened (FrameOpen).

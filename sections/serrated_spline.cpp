@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/standard_table.h"
+#include "sections/outline_points.h"
 #include "sections/turned_copies.h"
 
 namespace sections {
@@ -29,16 +30,6 @@ constexpr int32_t kCcw = 1;
 constexpr int32_t kCw = -1;
 constexpr int32_t kAllTeeth = 0;
 constexpr int32_t kSimplified = 1;
-
-Pt Mirror(Pt p) {
-  return {-p.x, p.y};
-}
-
-Pt Turned(Pt p, double angle) {
-  Pt out;
-  host::Rotate(p.x, p.y, 0, 0, angle, out.x, out.y);
-  return out;
-}
 
 bool Finite(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
@@ -65,17 +56,6 @@ HostRef Arc(double r, Pt from, Pt to, int32_t direction) {
 
 HostRef Segment(Pt a, Pt b) {
   return host::LineSeg(a.x, a.y, b.x, b.y, host::linestyle::kMain);
-}
-
-bool CutInShaftSpline(const TSerratedShaftData& s, const TShaftElement& carrier, double cut) {
-  switch (s.EndCode) {
-    case kSerratedSplineAtStart:
-      return carrier.X1 < cut && cut < carrier.X1 + s.Length;
-    case kSerratedSplineAtEnd:
-      return carrier.X2 - s.Length < cut && cut < carrier.X2;
-    default:  // an open integer word: any other end code places the spline nowhere
-      return false;
-  }
 }
 
 }  // namespace
@@ -234,7 +214,7 @@ void TKeiwellTOutSection::Compute() {
   if (Line.OuterDrawn == 1) return;
   // A spline outside any carrier has no place along the axis.
   if (Carrier == nullptr) return;
-  if (!CutInShaftSpline(S, *Carrier, Line.CutX)) return;
+  if (!CutInSpline(S.EndCode, S.Length, *Carrier, Line.CutX)) return;
   // Values that make no serration (no table row, diameters out of order) leave the cut to the
   // carrier, which draws its plain circle.
   const auto space = SerratedShaftSpace(S);

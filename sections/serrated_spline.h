@@ -8,12 +8,9 @@
 
 #include "host/curves.h"
 #include "sections/section_frame.h"
+#include "sections/spline_reach.h"
 
 namespace sections {
-
-// End codes of a serrated shaft: where on its carrier it lies.
-inline constexpr int32_t kSerratedSplineAtStart = 1;  // from X1 to X1 + L
-inline constexpr int32_t kSerratedSplineAtEnd = -1;   // from X2 - L to X2
 
 // The tooth count and profile angle (degrees) that a diameter selects: 48 and 82.5 above 20,
 // else 36 and 80.

@@ -22,7 +22,8 @@ constexpr int32_t kJunctionToFace = 1;
 constexpr int32_t kJunctionToSurface = 2;
 
 // Of the solutions that pass, the host's first of the largest centre y (strictly higher
-// replaces).
+// replaces). One that fails is never taken, not even as the first to compare with: it is a
+// fillet of no such junction (the mirror image beyond a face, one inside the neighbour).
 template <typename Pass>
 std::optional<host::CouplingResult> Highest(const std::vector<host::CouplingResult>& solutions,
                                             Pass pass) {
@@ -102,7 +103,8 @@ std::optional<TSpheraOutSection::SideFillet> TSpheraOutSection::StartFillet() co
   std::optional<host::CouplingResult> fillet;
   if (J1 == kJunctionToFace) {
     // The fillet right of the face that stands where the sphere's words cut it short, as at
-    // the end, so that a hemisphere's fillet is not lost to its mirror image left of the face.
+    // the end: its mirror image left of the face, as high or higher where the sphere starts at
+    // or past its centre, lies outside the element and would leave the corner unfilleted.
     const double face = c - Dsph / 2 + h1;
     fillet = Highest(CouplingsLineCircle(c, 0, Dsph / 2, x1, 0, 90, R1),
                      [face](const host::CouplingResult& s) { return s.cx > face; });

@@ -8,6 +8,7 @@
 #include "core/standard_table.h"
 #include "core/text.h"
 #include "host/geometry.h"
+#include "sections/outline_points.h"
 #include "sections/turned_copies.h"
 
 namespace sections {
@@ -25,16 +26,6 @@ constexpr double kReliefLinePoint = 10.0;
 constexpr double kFullTurn = 360.0;
 // The hub's re-hatch point lies just above the top slot's bottom, in the hub's material.
 constexpr double kHubHatchOffset = 0.01;
-
-Pt Mirror(Pt p) {
-  return {-p.x, p.y};
-}
-
-Pt Turn(Pt p, double angle) {
-  Pt q;
-  host::Rotate(p.x, p.y, 0, 0, angle, q.x, q.y);
-  return q;
-}
 
 // The point where the segment a-b meets the circle of radius r about the centre; every use has
 // at most one point on the segment. Nothing when the segment misses the circle.
@@ -81,7 +72,7 @@ bool AllFinite(std::initializer_list<double> values) {
 
 bool FigureFinite(const TSplineFigure& f) {
   if (!AllFinite({f.OuterRadius, f.P1.x, f.P1.y, f.P1Next.x, f.P1Next.y, f.H1.x, f.H1.y, f.H1Next.x,
-                  f.H1Next.y, f.ReliefRadius}))
+                  f.H1Next.y}))
     return false;
   for (const TSplineCurve& c : f.Space)
     if (!AllFinite({c.From.x, c.From.y, c.To.x, c.To.y, c.Centre.x, c.Centre.y, c.Radius}))
@@ -187,7 +178,7 @@ std::optional<TSplineFigure> BuildShaftSpline(const TSplineShaftData& s) {
   const double Ro = s.D / 2, ri = s.RootDiameter / 2, rd = s.DM / 2;
   const double b = s.B, c = s.F, r = s.R;
   const double turn = kFullTurn / s.Z;
-  const auto next = [turn](Pt p) { return Turn(Mirror(p), turn); };
+  const auto next = [turn](Pt p) { return Turned(Mirror(p), turn); };
   const double a = LandWidth(s.A);
 
   // The top tooth's left chamfer, from the outer circle down to the flank.
@@ -233,7 +224,6 @@ std::optional<TSplineFigure> BuildShaftSpline(const TSplineShaftData& s) {
       N2 = count > 1 && toQ1(1) < toQ1(0) ? Pt{xs[1], ys[1]} : Pt{xs[0], ys[0]};
     }
     const double rr = (w - a) / 4;
-    f.ReliefRadius = rr;
     // The relief arc's centre: a relief radius left of the flank and above the relief line.
     const Pt G{N2.x + cos45 * rr, N2.y + cos45 * rr};
     int count = 0;
@@ -285,7 +275,7 @@ std::optional<TSplineFigure> BuildHubSpline(int32_t Z, double DM, double DB, dou
   f.Z = Z;
   f.OuterRadius = rm;
   f.H1 = *H1;
-  f.H1Next = Turn(Mirror(*H1), kFullTurn / Z);
+  f.H1Next = Turned(Mirror(*H1), kFullTurn / Z);
   f.Space = {Segment(Mirror(*H1), Mirror(H2)),
              Segment(Mirror(H2), Mirror(Ts)),
              Arc(Mirror(*Cs), r, Mirror(Ts), Mirror(*Tb), 1),
@@ -349,17 +339,7 @@ void TKeiwellPOutSection::Compute() {
   ReadMainViewScale();
   if (Line.OuterDrawn == 1) return;
   if (Carrier == nullptr) return;
-  double from = 0.0, to = 0.0;
-  if (EndCode == 1) {
-    from = Carrier->X1;
-    to = Carrier->X1 + Length;
-  } else if (EndCode == -1) {
-    from = Carrier->X2 - Length;
-    to = Carrier->X2;
-  } else {
-    return;
-  }
-  if (!(from < Line.CutX && Line.CutX < to)) return;
+  if (!CutInSpline(EndCode, Length, *Carrier, Line.CutX)) return;
   // Data that make no splined outline (no row of the table matched) leave the cut to the
   // carrier, which draws its own section.
   Figure = BuildShaftSpline(ShaftData(D, ProfileKind, Row));

@@ -10,6 +10,7 @@
 
 #include "host/curves.h"
 #include "sections/section_frame.h"
+#include "sections/spline_reach.h"
 
 namespace sections {
 
@@ -61,7 +62,6 @@ struct TSplineFigure {
   host::geom::Pt P1Next{0.0, 0.0};  // shaft: P1 of the next tooth's right flank, rot(m(P1))
   host::geom::Pt H1{0.0, 0.0};      // hub: where the chamfer left of the top slot leaves rm
   host::geom::Pt H1Next{0.0, 0.0};  // hub: rot(m(H1)), the bore land's end at the next slot
-  double ReliefRadius = 0.0;        // shaft, relieved profile: the relief arcs' radius
   bool Hub = false;
 };
 

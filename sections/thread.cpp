@@ -16,49 +16,6 @@ constexpr double kRoundFactor = 0.5;
 // The ArcByPoint direction that runs from (0, r) counter-clockwise through (-r, 0) and (0, -r)
 // to (r, 0): three quarters, open in the quarter x > 0, y > 0.
 constexpr int32_t kCounterClockwise = 1;
-// The inner re-hatch point lies in the material just outside the drawn circle.
-constexpr double kBoreHatchOffset = 0.5;
-
-// The word indexes a form reads; -1 where the form has no such word.
-struct ThreadWordIndexes {
-  int length;
-  int pitch;  // -1: the pitch comes from a table
-  int endCode;
-  int undercutSwitch;
-  int undercutType;
-  int undercutVariant;
-};
-
-ThreadWordIndexes WordsOf(ThreadForm form) {
-  switch (form) {
-    case ThreadForm::Metric:
-      return {0, 1, 3, 7, 8, 9};
-    case ThreadForm::Pipe:
-      return {0, -1, 1, 5, -1, 7};
-    case ThreadForm::Trapezoidal:
-      return {0, 1, 3, 7, -1, -1};
-    case ThreadForm::Round:
-      return {0, -1, 1, -1, -1, -1};
-  }
-  return {0, -1, 1, -1, -1, -1};
-}
-
-// The pipe and round tables give the pitch (and the pipe's designation) of the first row whose
-// D equals d exactly.
-void ReadPitchTable(TThreadData& t) {
-  core::TStandardLookup lookup;
-  const bool pipe = t.Form == ThreadForm::Pipe;
-  lookup.FileName =
-      std::string(pipe ? core::stdtable::kPipeThreads : core::stdtable::kRoundThreads);
-  lookup.Matches = [&t](const core::TTableRow& row) {
-    return core::KeyEquals(row, "D", t.NominalDiameter);
-  };
-  lookup.Read = [&t, pipe](const core::TTableRow& row) {
-    t.Pitch = row.FieldAsFloat("P");
-    if (pipe) t.DC = row.FieldAsString("DC");
-  };
-  core::ReadStandardTable(lookup);
-}
 
 bool HasUndercut(ThreadForm form) {
   switch (form) {
@@ -102,12 +59,38 @@ double ThreadFactor(ThreadForm form) {
   return kMetricFactor;
 }
 
+ThreadWordIndexes ThreadWordsOf(ThreadForm form) {
+  switch (form) {
+    case ThreadForm::Metric:
+      return {0, 1, 3, 7, 8, 9};
+    case ThreadForm::Pipe:
+      return {0, -1, 1, 5, -1, 7};
+    case ThreadForm::Trapezoidal:
+      return {0, 1, 3, 7, -1, -1};
+    case ThreadForm::Round:
+      return {0, -1, 1, -1, -1, -1};
+  }
+  return {0, -1, 1, -1, -1, -1};
+}
+
+void ReadPitchTable(ThreadForm form, double d, double& pitch, std::string* designation) {
+  core::TStandardLookup lookup;
+  lookup.FileName = std::string(form == ThreadForm::Pipe ? core::stdtable::kPipeThreads
+                                                         : core::stdtable::kRoundThreads);
+  lookup.Matches = [d](const core::TTableRow& row) { return core::KeyEquals(row, "D", d); };
+  lookup.Read = [&pitch, designation](const core::TTableRow& row) {
+    pitch = row.FieldAsFloat("P");
+    if (designation != nullptr) *designation = row.FieldAsString("DC");
+  };
+  core::ReadStandardTable(lookup);
+}
+
 TThreadData ReadThreadData(ThreadForm form, bool inner, const TParamValues& params,
                            const TParamValues& carrierParams) {
   const auto word = [&params](int i) -> const core::TParamValue& {
     return params[static_cast<size_t>(i)];
   };
-  const ThreadWordIndexes w = WordsOf(form);
+  const ThreadWordIndexes w = ThreadWordsOf(form);
   TThreadData t;
   t.Form = form;
   t.Inner = inner;
@@ -118,7 +101,8 @@ TThreadData ReadThreadData(ThreadForm form, bool inner, const TParamValues& para
   if (w.undercutType >= 0) t.UndercutType = word(w.undercutType).AsInteger();
   if (w.undercutVariant >= 0) t.UndercutVariant = word(w.undercutVariant).AsInteger();
   t.NominalDiameter = carrierParams[1].AsReal();
-  if (w.pitch < 0) ReadPitchTable(t);
+  if (w.pitch < 0)
+    ReadPitchTable(form, t.NominalDiameter, t.Pitch, form == ThreadForm::Pipe ? &t.DC : nullptr);
   t.MinorDiameter = t.NominalDiameter - 2 * t.Pitch * ThreadFactor(form);
   return t;
 }

@@ -25,6 +25,22 @@ double ThreadFactor(ThreadForm form);
 // y > 0.
 HostRef ThreeQuarterArc(double r);
 
+// The word indexes a form reads; -1 where the form has no such word.
+struct ThreadWordIndexes {
+  int length;
+  int pitch;  // -1: the pitch comes from the pipe or round table
+  int endCode;
+  int undercutSwitch;
+  int undercutType;
+  int undercutVariant;
+};
+ThreadWordIndexes ThreadWordsOf(ThreadForm form);
+
+// The pitch, and the size designation when asked for (the pipe's), of the first row of the pipe
+// or round table whose D equals d exactly; no row leaves them as they are. A table that cannot be
+// opened ends the call.
+void ReadPitchTable(ThreadForm form, double d, double& pitch, std::string* designation);
+
 // A thread's values from its words, its carrier's diameter and the standard tables.
 struct TThreadData {
   ThreadForm Form = ThreadForm::Metric;

@@ -9,6 +9,7 @@
 
 #include "core/standard_table.h"
 #include "host/api.h"
+#include "sections/section_frame.h"
 
 namespace sections {
 namespace {
@@ -23,10 +24,6 @@ constexpr double kInnerWallAngle = 45.0;
 constexpr int32_t kSystemFolderKind = 1;
 
 const double kSqrt2 = std::sqrt(2.0);
-
-bool Inside(double lo, double x, double hi) {
-  return lo < x && x < hi;
-}
 
 // The lower end of a circle of radius r about (xc, yc) above z; nothing where the vertical line
 // misses the circle.

@@ -1,17 +1,11 @@
 // The blind-hole view: a plain bore figure whose chamfer circle does not depend on the side.
 #include "views/blind_hole.h"
 
-#include "views/cone.h"
+#include "views/cylinder.h"
 
 namespace views {
 
 using namespace host;
-
-namespace {
-
-constexpr int kOutward = 1;  // the chamfer widens the opening
-
-}  // namespace
 
 TBlindHoleView::TBlindHoleView(TViewContext& context, TGenerateConfig config,
                                const TShaftElement& element)
@@ -26,9 +20,7 @@ TBlindHoleView::TBlindHoleView(TViewContext& context, TGenerateConfig config,
 
 HostRef TBlindHoleView::DrawEndFigure() {
   MakeDetail();
-  if (const auto r = ChamferCircleRadius(D, ChamferLength, ChamferAngle, kOutward)) {
-    AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
+  AddChamferCircle(*this, D, ChamferLength, ChamferAngle, kOutward);
   return Circle(0, 0, D / 2, linestyle::kMain);
 }
 

@@ -2,26 +2,11 @@
 // form's detail circles and the outline, a plain bore figure.
 #include "views/centre_hole.h"
 
-#include <array>
-#include <string_view>
-
-#include "core/standard_table.h"
 #include "views/thread.h"
 
 namespace views {
 
 using namespace host;
-
-namespace {
-
-constexpr std::array<std::string_view, 8> kFormLetters{"A", "B", "T", "R", "F", "H", "C", "E"};
-
-}  // namespace
-
-std::string CentreHoleFormLetter(uint8_t formCode) {
-  if (formCode < 1 || formCode > kFormLetters.size()) return {};
-  return std::string(kFormLetters[formCode - 1]);
-}
 
 TCentHoleView::TCentHoleView(TViewContext& context, TGenerateConfig config,
                              const TShaftElement& element)
@@ -29,33 +14,12 @@ TCentHoleView::TCentHoleView(TViewContext& context, TGenerateConfig config,
   D = Params[1].AsReal();
   // Stored as a byte: a code beyond it wraps, as the record's field does.
   FormCode = static_cast<uint8_t>(Params[3].AsInteger());
-  FormLetter = CentreHoleFormLetter(FormCode);
+  FormLetter = sections::CentreHoleLetter(FormCode);
   OutlineDiameter = D;
-  ReadStandardTable();
+  sections::ReadCentreHoleRow(D, FormLetter, Row);
   RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
                [this] { return DrawEndFigure(); });
   CopyBack();
-}
-
-void TCentHoleView::ReadStandardTable() {
-  core::TStandardLookup lookup;
-  lookup.FileName = std::string(core::stdtable::kCentreHoles);
-  lookup.Choice = core::RowChoice::Last;
-  lookup.Matches = [this](const core::TTableRow& row) {
-    return core::KeyEquals(row, "D", D) && row.FieldAsString("TYPE") == FormLetter;
-  };
-  lookup.Read = [this](const core::TTableRow& row) {
-    D1 = row.FieldAsFloat("D1");
-    D2 = row.FieldAsFloat("D2");
-    D3 = row.FieldAsFloat("D3");
-    L = row.FieldAsFloat("L");
-    L1 = row.FieldAsFloat("L1");
-    L2 = row.FieldAsFloat("L2");
-    L3 = row.FieldAsFloat("L3");
-    R = row.FieldAsFloat("R");
-    P_TH_FH = row.FieldAsFloat("P_TH_FH");
-  };
-  core::ReadStandardTable(lookup);
 }
 
 HostRef TCentHoleView::DrawEndFigure() {
@@ -66,32 +30,32 @@ HostRef TCentHoleView::DrawEndFigure() {
   // The threaded forms: the hole is the thread's minor diameter, the arc marks its nominal D.
   const auto threaded = [this] {
     AddDetail(sections::ThreeQuarterArc(D / 2));
-    OutlineDiameter = D - 2 * P_TH_FH * sections::ThreadFactor(sections::ThreadForm::Metric);
+    OutlineDiameter = D - 2 * Row.P * sections::ThreadFactor(sections::ThreadForm::Metric);
   };
   switch (FormCode) {
     case 1:  // A
     case 4:  // R
     case 7:  // C
-      detail(D1);
+      detail(Row.D1);
       break;
     case 2:  // B
     case 8:  // E
-      detail(D1);
-      detail(D2);
+      detail(Row.D1);
+      detail(Row.D2);
       break;
     case 3:  // T
-      detail(D1);
-      detail(D3);
+      detail(Row.D1);
+      detail(Row.D3);
       break;
     case 5:  // F
-      detail(D1);
-      detail(D2);
+      detail(Row.D1);
+      detail(Row.D2);
       threaded();
       break;
     case 6:  // H
-      detail(D3);
-      detail(D2);
-      detail(D1);
+      detail(Row.D3);
+      detail(Row.D2);
+      detail(Row.D1);
       threaded();
       break;
     default:  // no form: the outline alone (the form code is a byte, not a closed enum)

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "sections/hole.h"
 #include "views/view_frame.h"
 
 namespace views {
-
-// The form letter of a form code 1 to 8 ("A", "B", "T", "R", "F", "H", "C", "E"); "" otherwise.
-std::string CentreHoleFormLetter(uint8_t formCode);
 
 class TCentHoleView : public TViewFrame {
  public:
@@ -20,12 +18,9 @@ class TCentHoleView : public TViewFrame {
   uint8_t FormCode = 0;          // word 3
   std::string FormLetter;        // from the form code
   double OutlineDiameter = 0.0;  // D, the thread's minor diameter for forms F and H
-  // The table row's values; 0 when no row matches.
-  double D1 = 0.0, D2 = 0.0, D3 = 0.0, L = 0.0, L1 = 0.0, L2 = 0.0, L3 = 0.0, R = 0.0;
-  double P_TH_FH = 0.0;  // the pitch of the threaded forms
+  sections::TCentreHoleRow Row;  // 0 when no row matches
 
  private:
-  void ReadStandardTable();
   HostRef DrawEndFigure();
 };
 

@@ -12,9 +12,6 @@ using namespace host;
 
 namespace {
 
-constexpr int kOutward = 1;  // bores: the chamfer widens the opening
-constexpr int kInward = -1;  // outer cones: the chamfer narrows the outline
-
 // The junction code of a sphere that is filleted onto its neighbour's surface.
 constexpr int32_t kFilletJunction = 2;
 // Words of a sphere's text: its junction at its start and at its end.
@@ -25,33 +22,7 @@ int32_t SphereJunction(const TShaftElement& sphere, int word) {
   return core::ParseParamText(sphere.ParamText, core::kNeighbourParamLimit)[word].AsInteger();
 }
 
-void AddChamferCircle(TViewFrame& frame, double d, double length, double angle, int toward) {
-  if (const auto r = ChamferCircleRadius(d, length, angle, toward)) {
-    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
-}
-
 }  // namespace
-
-std::optional<double> ChamferCircleRadius(double d, double length, double angle, int toward) {
-  if (length == 0.0 || angle == 0.0) return std::nullopt;
-  TCylinderEnd end;
-  end.EdgeKind = 0;  // a chamfer
-  end.ChamferLength = length;
-  end.ChamferAngle = angle;
-  return EdgeCircleRadius(d, end, toward);
-}
-
-TConeWords ReadConeWords(const core::TParamValues& params) {
-  TConeWords words;
-  words.D1 = params[1].AsReal();
-  words.D2 = params[2].AsReal();
-  words.C1 = params[3].AsReal();
-  words.A1 = params[4].AsReal();
-  words.C2 = params[5].AsReal();
-  words.A2 = params[6].AsReal();
-  return words;
-}
 
 // ---- outer cone -----------------------------------------------------------------------------
 
@@ -61,9 +32,9 @@ TConeOutView::TConeOutView(TViewContext& context, TGenerateConfig config,
     : TViewFrame(context, config, element),
       PrevSphere(prevSphere),
       NextSphere(nextSphere),
-      Words(ReadConeWords(Params)) {
+      Cone(sections::ReadCone(Params, element.X1, element.X2)) {
   // The stored diameter is the larger end's, whatever the rule makes of the outline.
-  RunPlainView(ViewContour::Outer, std::max(Words.D1, Words.D2), RightMerge::Plain,
+  RunPlainView(ViewContour::Outer, std::max(Cone.D1, Cone.D2), RightMerge::Plain,
                [this] { return DrawEndFigure(); });
   CopyBack();
 }
@@ -72,14 +43,14 @@ bool TConeOutView::SphereNeighbourRule() {
   bool holds = false;
   // A sphere before the cone, filleted at its end, faces the right view's smaller end D2.
   if (PrevSphere != nullptr && SphereJunction(*PrevSphere, kJunctionAtEnd) == kFilletJunction &&
-      !LeftView() && Words.D1 > Words.D2) {
-    OutlineDiameter = Words.D2;
+      !LeftView() && Cone.D1 > Cone.D2) {
+    OutlineDiameter = Cone.D2;
     holds = true;
   }
   // A sphere after the cone, filleted at its start, faces the left view's smaller end D1.
   if (NextSphere != nullptr && SphereJunction(*NextSphere, kJunctionAtStart) == kFilletJunction &&
-      LeftView() && Words.D1 < Words.D2) {
-    OutlineDiameter = Words.D1;
+      LeftView() && Cone.D1 < Cone.D2) {
+    OutlineDiameter = Cone.D1;
     holds = true;
   }
   return holds;
@@ -87,15 +58,15 @@ bool TConeOutView::SphereNeighbourRule() {
 
 HostRef TConeOutView::DrawEndFigure() {
   MakeDetail();
-  OutlineDiameter = std::max(Words.D1, Words.D2);
+  OutlineDiameter = std::max(Cone.D1, Cone.D2);
   const bool rule = SphereNeighbourRule();
   if (LeftView()) {
     // The smaller end is seen inside the outline, unless the rule made it the outline.
-    if (!rule && Words.D1 < Words.D2) AddDetail(Circle(0, 0, Words.D1 / 2, linestyle::kMain));
-    AddChamferCircle(*this, Words.D1, Words.C1, Words.A1, kInward);
+    if (!rule && Cone.D1 < Cone.D2) AddDetail(Circle(0, 0, Cone.D1 / 2, linestyle::kMain));
+    AddChamferCircle(*this, Cone.D1, Cone.c1, Cone.a1, kInward);
   } else {
-    if (!rule && Words.D1 > Words.D2) AddDetail(Circle(0, 0, Words.D2 / 2, linestyle::kMain));
-    AddChamferCircle(*this, Words.D2, Words.C2, Words.A2, kInward);
+    if (!rule && Cone.D1 > Cone.D2) AddDetail(Circle(0, 0, Cone.D2 / 2, linestyle::kMain));
+    AddChamferCircle(*this, Cone.D2, Cone.c2, Cone.a2, kInward);
   }
   return Circle(0, 0, OutlineDiameter / 2, linestyle::kMain);
 }
@@ -104,7 +75,8 @@ HostRef TConeOutView::DrawEndFigure() {
 
 TConeIntView::TConeIntView(TViewContext& context, TGenerateConfig config,
                            const TShaftElement& element)
-    : TViewFrame(context, config, element), Words(ReadConeWords(Params)) {
+    : TViewFrame(context, config, element),
+      Cone(sections::ReadCone(Params, element.X1, element.X2)) {
   RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
                [this] { return DrawEndFigure(); });
   CopyBack();
@@ -114,13 +86,13 @@ HostRef TConeIntView::DrawEndFigure() {
   MakeDetail();
   // The opening is the narrower end; the wider facing end is seen around it.
   if (LeftView()) {
-    if (Words.D1 > Words.D2) AddDetail(Circle(0, 0, Words.D1 / 2, linestyle::kMain));
-    AddChamferCircle(*this, Words.D1, Words.C1, Words.A1, kOutward);
+    if (Cone.D1 > Cone.D2) AddDetail(Circle(0, 0, Cone.D1 / 2, linestyle::kMain));
+    AddChamferCircle(*this, Cone.D1, Cone.c1, Cone.a1, kOutward);
   } else {
-    if (Words.D1 < Words.D2) AddDetail(Circle(0, 0, Words.D2 / 2, linestyle::kMain));
-    AddChamferCircle(*this, Words.D2, Words.C2, Words.A2, kOutward);
+    if (Cone.D1 < Cone.D2) AddDetail(Circle(0, 0, Cone.D2 / 2, linestyle::kMain));
+    AddChamferCircle(*this, Cone.D2, Cone.c2, Cone.a2, kOutward);
   }
-  return Circle(0, 0, std::min(Words.D1, Words.D2) / 2, linestyle::kMain);
+  return Circle(0, 0, std::min(Cone.D1, Cone.D2) / 2, linestyle::kMain);
 }
 
 }  // namespace views

@@ -2,29 +2,10 @@
 // bore (inner kind 2): the outline circle, the facing end's circle and its chamfer circle.
 #pragma once
 
-#include <optional>
-
+#include "sections/cone.h"
 #include "views/view_frame.h"
 
 namespace views {
-
-// The radius of the chamfer circle at an end of diameter d: d/2 + toward * c * TanD(a), with
-// `toward` -1 where the chamfer narrows an outline and +1 where it widens an opening. Drawn only
-// when both the length and the angle differ from 0 (compared exactly); none, too, when the
-// circle would reach beyond the axis, so that no negative radius reaches the drawing.
-std::optional<double> ChamferCircleRadius(double d, double length, double angle, int toward);
-
-// The words both cone views read: 1 D1 at the start (left end), 2 D2 at the end (right end),
-// 3 and 4 the left chamfer's length and angle, 5 and 6 the right chamfer's.
-struct TConeWords {
-  double D1 = 0.0;
-  double D2 = 0.0;
-  double C1 = 0.0;
-  double A1 = 0.0;  // degrees
-  double C2 = 0.0;
-  double A2 = 0.0;  // degrees
-};
-TConeWords ReadConeWords(const core::TParamValues& params);
 
 class TConeOutView : public TViewFrame {
  public:
@@ -41,7 +22,7 @@ class TConeOutView : public TViewFrame {
 
   const TShaftElement* PrevSphere;
   const TShaftElement* NextSphere;
-  TConeWords Words;
+  sections::TCone Cone;
   double OutlineDiameter = 0.0;  // Dout: max(D1, D2) unless the sphere-neighbour rule sets it
 };
 
@@ -52,7 +33,7 @@ class TConeIntView : public TViewFrame {
  private:
   HostRef DrawEndFigure();
 
-  TConeWords Words;
+  sections::TCone Cone;
 };
 
 }  // namespace views

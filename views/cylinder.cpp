@@ -11,9 +11,6 @@ using namespace host;
 
 namespace {
 
-constexpr int kOutward = 1;  // bores: the chamfer widens the opening
-constexpr int kInward = -1;  // outer cylinders: the chamfer narrows the outline
-
 TCylinderEnd ReadEnd(const core::TParamValues& params, int first) {
   TCylinderEnd end;
   end.ChamferLength = params[first].AsReal();
@@ -39,6 +36,27 @@ std::optional<double> EdgeCircleRadius(double d, const TCylinderEnd& end, int to
   return r;
 }
 
+void AddEdgeCircle(TViewFrame& frame, double d, const TCylinderEnd& end, int toward) {
+  if (const auto r = EdgeCircleRadius(d, end, toward)) {
+    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
+  }
+}
+
+std::optional<double> ChamferCircleRadius(double d, double length, double angle, int toward) {
+  if (length == 0.0 || angle == 0.0) return std::nullopt;
+  TCylinderEnd end;
+  end.EdgeKind = 0;  // a chamfer
+  end.ChamferLength = length;
+  end.ChamferAngle = angle;
+  return EdgeCircleRadius(d, end, toward);
+}
+
+void AddChamferCircle(TViewFrame& frame, double d, double length, double angle, int toward) {
+  if (const auto r = ChamferCircleRadius(d, length, angle, toward)) {
+    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
+  }
+}
+
 TCylinderWords ReadCylinderWords(const core::TParamValues& params) {
   TCylinderWords words;
   words.D = params[1].AsReal();
@@ -50,9 +68,7 @@ TCylinderWords ReadCylinderWords(const core::TParamValues& params) {
 HostRef DrawCylinderFigure(TViewFrame& frame, const TCylinderWords& words, int toward) {
   frame.MakeDetail();
   const TCylinderEnd& facing = frame.LeftView() ? words.Left : words.Right;
-  if (const auto r = EdgeCircleRadius(words.D, facing, toward)) {
-    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
+  AddEdgeCircle(frame, words.D, facing, toward);
   return Circle(0, 0, words.D / 2, linestyle::kMain);
 }
 

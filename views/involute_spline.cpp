@@ -27,11 +27,7 @@ TKeiwellEOutView::TKeiwellEOutView(TViewContext& context, TGenerateConfig config
     : TViewFrame(context, config, element) {
   ParseCarrier(carrier);
   S = sections::ReadInvoluteShaftData(Params, CarrierParams);
-  // The spline over the whole of its own element reaches both ends.
-  const bool fullLength = Element->X2 - Element->X1 == S.Length;
-  const bool reaches = (LeftView() ? S.EndCode == sections::kInvoluteSplineAtStart
-                                   : S.EndCode == sections::kInvoluteSplineAtEnd) ||
-                       fullLength;
+  const bool reaches = sections::SplineReachesFacingEnd(S.EndCode, S.Length, *Element, LeftView());
   // Values that make no outline (no table row, circles that miss) leave the end to the
   // carrier's circle.
   if (reaches) Space = sections::InvoluteShaftSpace(S);

@@ -97,9 +97,10 @@ void RegisterAll() {
   core::RegisterViewClass(ViewClass::KeiwellEInt, CarrierCreator<TKeiwellEIntView>());
   core::RegisterViewClass(ViewClass::KeiwellTOut, CarrierCreator<TKeiwellTOutView>());
   core::RegisterViewClass(ViewClass::KeiwellTInt, CarrierCreator<TKeiwellTIntView>());
+  // The flat is made from its tree node, which the walk passes with every element.
   core::RegisterViewClass(ViewClass::Liska, [](TViewContext& context, const TGenerateConfig& config,
                                                const core::ViewElementArgs& args) {
-    if (args.Node != nullptr) TLiskaView view(context, config, *args.Node, args.Carrier);
+    TLiskaView view(context, config, *args.Node, args.Carrier);
   });
 }
 

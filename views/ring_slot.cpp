@@ -2,7 +2,7 @@
 // face that faces the viewer.
 #include "views/ring_slot.h"
 
-#include "views/cone.h"
+#include "views/cylinder.h"
 
 namespace views {
 
@@ -10,8 +10,6 @@ using namespace host;
 
 namespace {
 
-constexpr int kOutward = 1;  // the chamfer at Do widens the slot outwards
-constexpr int kInward = -1;  // the chamfer at Di widens it towards the axis
 constexpr int32_t kSlotPresent = 1;
 
 // `first` is the face's first word: 0 for the left end face, 10 for the right one.
@@ -34,12 +32,6 @@ TRingSlot02Face ReadSlot02Face(const core::TParamValues& params, int first) {
   face.SecondDiameter = params[first + 1].AsReal();
   face.Present = params[first + 7].AsInteger() == kSlotPresent;
   return face;
-}
-
-void AddChamferCircle(TViewFrame& frame, double d, double length, double angle, int toward) {
-  if (const auto r = ChamferCircleRadius(d, length, angle, toward)) {
-    frame.AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
 }
 
 }  // namespace

@@ -13,11 +13,7 @@ TKeiwellTOutView::TKeiwellTOutView(TViewContext& context, TGenerateConfig config
     : TViewFrame(context, config, element) {
   ParseCarrier(carrier);
   S = sections::ReadSerratedShaftData(Params, CarrierParams);
-  // The spline over the whole of its own element reaches both ends.
-  const bool fullLength = Element->X2 - Element->X1 == S.Length;
-  const bool reaches = (LeftView() ? S.EndCode == sections::kSerratedSplineAtStart
-                                   : S.EndCode == sections::kSerratedSplineAtEnd) ||
-                       fullLength;
+  const bool reaches = sections::SplineReachesFacingEnd(S.EndCode, S.Length, *Element, LeftView());
   // Values that make no serration (no table row, diameters out of order) leave the end to the
   // carrier's circle.
   if (reaches) Space = sections::SerratedShaftSpace(S);

@@ -3,21 +3,9 @@
 // bore steps.
 #include "views/straight_spline.h"
 
-#include "core/trelvo_researcher.h"
-#include "views/clip_outline.h"
-
 namespace views {
 
 using namespace host;
-
-namespace {
-
-// Objects of every type, at most this many per count (the counts are 16-bit).
-constexpr uint16_t kCountedStepMaximum = 5000;
-// The outer contour's clear mode: a nearer outline hides what lies inside it.
-constexpr int32_t kClearInside = 1;
-
-}  // namespace
 
 // ---- TKeiwellPOutView -------------------------------------------------------------------------
 
@@ -37,7 +25,7 @@ TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config
 
   Context.SkipFlag = 1;
   KeepMaxDiameter(D);
-  const bool reaches = (LeftView() ? EndCode == 1 : EndCode == -1) || FullLength();
+  const bool reaches = sections::SplineReachesFacingEnd(EndCode, Length, *Element, LeftView());
   // Data that make no splined outline (no row matched) leave the end to the carrier's circle.
   if (reaches) Figure = sections::BuildShaftSpline(sections::ShaftData(D, ProfileKind, Row));
   if (!Figure) {
@@ -48,10 +36,6 @@ TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config
     AddToRightView();
   }
   CopyBack();
-}
-
-bool TKeiwellPOutView::FullLength() const {
-  return Element->X2 - Element->X1 == Length;
 }
 
 HostRef TKeiwellPOutView::DrawEndFigure() {
@@ -74,7 +58,6 @@ HostRef TKeiwellPOutView::FigureKeepingDetail() {
 }
 
 void TKeiwellPOutView::AddToRightView() {
-  core::TTrelvoObjResearcher researcher;
   const GroupRef a = NewGroup(0);
   EndGroup();
   AddObjGroup(a, DrawEndFigure());
@@ -85,12 +68,7 @@ void TKeiwellPOutView::AddToRightView() {
     DeleteObj(Detail);
     Detail = 0;
   }
-  const uint16_t before = researcher.Collect(/*kind=*/0, kCountedStepMaximum, a);
-  TClipOutline clipOutline(Context.RightClip, a);
-  tvClearRegion(Context.RightScratch, Context.RightClip, kClearInside);
-  const uint16_t after = researcher.Collect(/*kind=*/0, kCountedStepMaximum, a);
-  // A figure that lost objects is partly hidden: the clip stays that of the nearer figures.
-  if (after >= before) clipOutline.Update(kClearInside);
+  ClearCounted(Context.RightScratch, Context.RightClip, a, ClearMode(ViewContour::Outer));
   AddObjGroup(Context.RightResult, a);
   if (HasDetail()) AddObjGroup(Context.RightResult, Detail);
 }

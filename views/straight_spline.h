@@ -25,8 +25,6 @@ class TKeiwellPOutView : public TViewFrame {
   sections::TStraightSplineRow Row;
 
  private:
-  // The spline runs over the whole of its own element.
-  bool FullLength() const;
   HostRef DrawEndFigure();
   // The figure, and the carrier's full circle deleted when the spline is at least as long as
   // the carrier's word 0.

@@ -2,32 +2,15 @@
 // rule (end code or full length) and the carrier's figure with the three-quarter arc.
 #include "views/thread.h"
 
-#include "core/standard_table.h"
-
 namespace views {
 
 using namespace host;
 
 namespace {
 
-constexpr int kInward = -1;  // outer threads: the carrier's chamfer narrows the outline
-constexpr int kOutward = 1;  // inner threads: the chamfer widens the hole
-
 // The end codes: the thread runs out at the carrier's start (left) or end (right).
 constexpr int32_t kRunsOutLeft = 2;
 constexpr int32_t kRunsOutRight = 1;
-
-bool PitchFromTable(ThreadProfile profile) {
-  switch (profile) {
-    case ThreadProfile::Metric:
-    case ThreadProfile::Trapezoidal:
-      return false;
-    case ThreadProfile::Pipe:
-    case ThreadProfile::Round:
-      return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -36,13 +19,16 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
                          ThreadProfile profile, ViewContour contour)
     : TViewFrame(context, config, element), Carrier(carrier), Contour(contour) {
   ParseCarrier(carrier);
-  const bool fromTable = PitchFromTable(profile);
-  Length = Params[0].AsReal();
-  if (!fromTable) Pitch = Params[1].AsReal();
-  EndCode = Params[fromTable ? 1 : 3].AsInteger();
+  const sections::ThreadWordIndexes words = sections::ThreadWordsOf(profile);
+  const bool fromTable = words.pitch < 0;
+  Length = Params[static_cast<size_t>(words.length)].AsReal();
+  if (!fromTable) Pitch = Params[static_cast<size_t>(words.pitch)].AsReal();
+  EndCode = Params[static_cast<size_t>(words.endCode)].AsInteger();
   CarrierWords = ReadCylinderWords(CarrierParams);
   NominalDiameter = CarrierWords.D;
-  if (fromTable) ReadStandardTable(profile);
+  if (fromTable) {
+    sections::ReadPitchTable(profile, NominalDiameter, Pitch, /*designation=*/nullptr);
+  }
   MinorDiameter = NominalDiameter - (2 * Pitch) * sections::ThreadFactor(profile);
 
   const bool reaches =
@@ -50,16 +36,6 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
   RunReplacingFeature(contour, NominalDiameter, reaches, RightMerge::Plain,
                       [this] { return DrawEndFigure(); });
   CopyBack();
-}
-
-void TThreadView::ReadStandardTable(ThreadProfile profile) {
-  core::TStandardLookup lookup;
-  lookup.FileName = std::string(profile == ThreadProfile::Pipe ? core::stdtable::kPipeThreads
-                                                               : core::stdtable::kRoundThreads);
-  const double d = NominalDiameter;
-  lookup.Matches = [d](const core::TTableRow& row) { return core::KeyEquals(row, "D", d); };
-  lookup.Read = [this](const core::TTableRow& row) { Pitch = row.FieldAsFloat("P"); };
-  core::ReadStandardTable(lookup);
 }
 
 // The full-length test: a thread as long as its carrier reaches both ends (exact doubles). A
@@ -74,16 +50,12 @@ HostRef TThreadView::DrawEndFigure() {
   switch (Contour) {
     case ViewContour::Outer:
       // The carrier's edge circle on D, the arc at the root of the thread inside the outline.
-      if (const auto r = EdgeCircleRadius(NominalDiameter, facing, kInward)) {
-        AddDetail(Circle(0, 0, *r, linestyle::kMain));
-      }
+      AddEdgeCircle(*this, NominalDiameter, facing, kInward);
       AddDetail(sections::ThreeQuarterArc(MinorDiameter / 2));
       return Circle(0, 0, NominalDiameter / 2, linestyle::kMain);
     case ViewContour::Bore:
       // The hole is the minor diameter; its chamfer widens it; the arc lies at the nominal D.
-      if (const auto r = EdgeCircleRadius(MinorDiameter, facing, kOutward)) {
-        AddDetail(Circle(0, 0, *r, linestyle::kMain));
-      }
+      AddEdgeCircle(*this, MinorDiameter, facing, kOutward);
       AddDetail(sections::ThreeQuarterArc(NominalDiameter / 2));
       return Circle(0, 0, MinorDiameter / 2, linestyle::kMain);
   }

@@ -32,7 +32,6 @@ class TThreadView : public TViewFrame {
               const TShaftElement* carrier, ThreadProfile profile, ViewContour contour);
 
  private:
-  void ReadStandardTable(ThreadProfile profile);
   bool SpansCarrier() const;
   HostRef DrawEndFigure();
 

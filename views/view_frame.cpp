@@ -128,20 +128,25 @@ void TViewFrame::MergeRight(GroupRef scratch, GroupRef clip, GroupRef result, in
 
 void TViewFrame::MergeRightCounted(GroupRef scratch, GroupRef clip, GroupRef result, int32_t mode,
                                    const DrawEndFigureFn& draw) {
-  core::TTrelvoObjResearcher researcher;
   const GroupRef outline = OutlineGroup(draw);
   ClearGroup(scratch);
   AddObjGroup(scratch, outline);
   if (HasDetail()) AddObjGroup(scratch, Detail);
+  ClearCounted(scratch, clip, outline, mode);
+  // A partly hidden figure joins the result all the same.
+  AddObjGroup(result, outline);
+  if (HasDetail()) AddObjGroup(result, Detail);
+}
+
+void TViewFrame::ClearCounted(GroupRef scratch, GroupRef clip, GroupRef outline, int32_t mode) {
+  core::TTrelvoObjResearcher researcher;
   const uint16_t before = researcher.Collect(/*kind=*/0, kCountedStepMaximum, outline);
   TClipOutline clipOutline(clip, outline);
   tvClearRegion(scratch, clip, mode);
   const uint16_t after = researcher.Collect(/*kind=*/0, kCountedStepMaximum, outline);
-  // A figure that lost objects to the clearing is partly hidden: it joins the result, and the
-  // clip outline stays that of the nearer figures.
+  // A figure that lost objects to the clearing is partly hidden: the clip outline stays that of
+  // the nearer figures.
   if (after >= before) clipOutline.Update(mode);
-  AddObjGroup(result, outline);
-  if (HasDetail()) AddObjGroup(result, Detail);
 }
 
 // ---- ring slots -----------------------------------------------------------------------------

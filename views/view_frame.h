@@ -77,6 +77,11 @@ class TViewFrame {
   // The merge step of the running side.
   void AddToView(ViewContour contour, RightMerge merge, const DrawEndFigureFn& draw);
 
+  // The counted step's clearing, the figure's outline and what it hides already in scratch:
+  // scratch is cleared by the clip outline of the nearer figures, and the outline becomes the
+  // clip outline only when it lost no object to the clearing.
+  void ClearCounted(GroupRef scratch, GroupRef clip, GroupRef outline, int32_t mode);
+
   // The ring-slot merge (a figure of detail only, drawn on the end face): left, the detail joins
   // the result uncleared; right, it is cleared by the clip outline and joins the result.
   void AddRingSlotToLeftView(const DrawEndFigureFn& draw);

@@ -42,9 +42,7 @@ HostRef TWormCylView::DrawEndFigure() {
   facing.EdgeKind = 0;
   facing.ChamferLength = LeftView() ? cL : cR;
   facing.ChamferAngle = LeftView() ? aL : aR;
-  if (const auto r = EdgeCircleRadius(Da1, facing, /*toward=*/-1)) {
-    AddDetail(Circle(0, 0, *r, linestyle::kMain));
-  }
+  AddEdgeCircle(*this, Da1, facing, kInward);
   tvRefreshActiveWindow();
   return outline;
 }

@@ -255,6 +255,25 @@ TEST_F(KeywayRun, ConeKeyShowsShortenedOnTheAxis) {
   EXPECT_EQ(Members("1_1", kCircle).size(), 1u);
 }
 
+// A start chamfer of angle 0 is a band of D1 before the cone proper: the keyway still follows
+// the cone's surface line, so its circle is the one the cone draws alone at the same cut.
+TEST_F(KeywayRun, ConeWithFlatStartChamferKeepsTheConeSection) {
+  const std::string cone = Words({0, 30, 46, 10, 0, 0, 0});
+  CutAt(80);
+  TestShaft bare(100, {{2, 20, 100, cone}});
+  Run(bare);
+  const auto circles = Members("1_0", kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  const double r = host::SheetCurve(circles[0]).r;
+  // The cone proper runs from 30 at 30 to 46 at 100.
+  EXPECT_NEAR(2 * r, 30 + 16 * 50 / 70.0, 1e-9);
+
+  TestShaft keyed(100);
+  keyed.AddOuter({ElementSpec(2, 20, 100, cone, {{871, 20, 100, Key(10, 30, 2, 40)}})});
+  Run(keyed);
+  OutlineOf(CentreFor(2 * r), r);
+}
+
 TEST_F(KeywayRun, ConeWhoseChamfersFillItDrawsNoKeyway) {
   TestShaft shaft(100);
   // c1 + c2 = 80, the cone's whole length: no angle to follow.

@@ -112,6 +112,9 @@ const Fillet kStartFace = FaceFillet(10, +1, 25, 20, 3);
 const Fillet kEndFace = FaceFillet(40, -1, 25, 20, 3);
 // A hemisphere from 10 to 30 (centre 10, at its start face).
 const Fillet kHemisphereFace = FaceFillet(10, +1, 10, 20, 3);
+// A sphere of 40 from 10 to 25 that starts 5 past its centre (at 5): the mirror image left of
+// the face stands higher than the fillet on the sphere's side, yet lies outside the element.
+const Fillet kPastTheCentreFace = FaceFillet(10, +1, 5, 20, 3);
 
 // Cylinder of 40 and sphere of 60 (cut short by 7 at the junction at 50), fillet radius 5: the
 // fillet spans 50, so the cylinder draws it on its side and the sphere on its own.
@@ -147,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {kFaceBefore, {894, 10, 30, Words({40, 0, 0, 20, 3, 1})}},
                    11,
                    kHemisphereFace.DiameterAt(11)},
+        FilletCase{"StartFacePastTheCentre",
+                   {kFaceBefore, {894, 10, 25, Words({40, 0, 0, 25, 3, 1})}},
+                   11,
+                   kPastTheCentreFace.DiameterAt(11)},
         FilletCase{"SphereAfterCylinder",
                    {kCylinderBefore, {894, 50, 100, Words({60, 0, 3, 7, 5, 2})}},
                    51,
