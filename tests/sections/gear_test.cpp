@@ -492,6 +492,16 @@ std::vector<std::string> WithLine(const char* fixture, const std::string& line) 
   return lines;
 }
 
+// The fixture's lines with the values of these keys replaced.
+std::vector<std::string> WithKeys(const char* fixture,
+                                  const std::vector<std::pair<std::string, std::string>>& keys) {
+  std::vector<std::string> lines = GearFixtureLines(fixture);
+  for (std::string& line : lines)
+    for (const auto& [key, value] : keys)
+      if (line.rfind(key + "=", 0) == 0) line = key + "=" + value;
+  return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ExternalAndInternal, NoGear,
     ::testing::Values(
@@ -502,7 +512,24 @@ INSTANTIATE_TEST_SUITE_P(
                    1, false},
         NoGearCase{"InternalWithoutData", 13, {}, 1, false},
         NoGearCase{"InternalCutByARack", 13,
-                   WithLine("internal_pair.ini", "KindOfProcess_2=kpRack"), 1, false}),
+                   WithLine("internal_pair.ini", "KindOfProcess_2=kpRack"), 1, false},
+        // Data whose teeth cannot exist.
+        NoGearCase{"ExternalPointedTooth", 3,
+                   WithKeys("rack_pair.ini", {{"Z2", "10"}, {"X2", "1,5"}, {"Da2", "30"}}), 1,
+                   false},
+        NoGearCase{"ExternalTipInsideTheRoot", 3, WithKeys("rack_pair.ini", {{"Da1", "50"}}), 0,
+                   false},
+        NoGearCase{"ExternalTipOfDiameterZero", 3, WithKeys("rack_pair.ini", {{"Da1", "0"}}), 0,
+                   false},
+        NoGearCase{"ExternalOneTooth", 3, WithKeys("rack_pair.ini", {{"Z1", "1"}, {"Da1", "6"}}), 0,
+                   false},
+        NoGearCase{"ExternalHelixAngle90", 3, WithKeys("rack_pair.ini", {{"Betn", "90"}}), 0,
+                   false},
+        NoGearCase{"ExternalHelixAngleJustBelow90", 3,
+                   WithKeys("rack_pair.ini", {{"Betn", "89,9"}}), 0, false},
+        // The junction lies at a diameter of about 124.1, the root at 125.
+        NoGearCase{"InternalTipOutsideTheJunction", 13,
+                   WithKeys("internal_pair.ini", {{"Da2", "124,5"}}), 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
