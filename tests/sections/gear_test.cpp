@@ -30,9 +30,8 @@ using host::objtype::kSegment;
 using testsupport::GearFixtureLines;
 
 // A gear element's words: word 1 the section size, word 12 the gear, word 13 the pair file.
-std::string GearWords(double d, int gearNo, int pairFile) {
-  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo),
-                static_cast<double>(pairFile)});
+std::string GearWords(double d, int gearNo, double pairFile) {
+  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo), pairFile});
 }
 
 // The calculation data files go to a temporary folder of the test's own, so that test programs
@@ -367,8 +366,8 @@ TEST_F(GearSection, InItsOwnViewAsAMacroTheSectionHoldsTheWholeGear) {
 
 struct FileCase {
   const char* name;
-  int pairFile;  // word 13
-  int gearNo;    // word 12
+  double pairFile;  // word 13
+  int gearNo;       // word 12
   const char* file;
   double da;  // tip diameter of the gear the section shows
 };
@@ -401,7 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"ExternalPairGear1", 0, 0, "tabl_excw.tas1", 64},
                       FileCase{"ExternalPairGear2", 0, 1, "tabl_excw.tas1", 44},
                       // The pinion of the internal pair, drawn as an external gear.
-                      FileCase{"InternalPairFile", 1, 0, "tabl_Incw.tas1", 44}),
+                      FileCase{"InternalPairFile", 1, 0, "tabl_Incw.tas1", 44},
+                      // A fraction is not 0: the internal pair's file, as in the gear's view.
+                      FileCase{"FractionalWordNamesTheInternalPair", 0.4, 0, "tabl_Incw.tas1", 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {
