@@ -207,9 +207,11 @@ GroupRef DrawGearOutline(const GearOutlineInput& input) {
 }
 
 GroupRef DrawExternalGearElement(const std::vector<std::string>& calcLines, int32_t treeIndex,
-                                 int32_t word12, int32_t word13,
+                                 int32_t word12, double word13,
                                  const core::TGenerateConfig& config) {
-  const std::string path = WriteCalcDataFile(ExternalGearCalcFile(word13), treeIndex, calcLines);
+  // Compared as it stands: a fraction such as 0.4 names the internal pair, never rounded to 0.
+  const int32_t pairFile = word13 == 0.0 ? 0 : 1;
+  const std::string path = WriteCalcDataFile(ExternalGearCalcFile(pairFile), treeIndex, calcLines);
   TGearExc gear(path, static_cast<uint8_t>(word12), config.SimpleDraw, config.CalcPoint_Count,
                 config.CalcPoint_Count, kGearJunctionEps);
   const GroupRef group = gear.Draw();

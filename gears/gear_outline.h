@@ -46,13 +46,15 @@ host::HostRef DrawFlankCurve(std::span<const TProfilePoint> points);
 host::GroupRef DrawGearOutline(const GearOutlineInput& input);
 
 // The road of the gear sections and views: write the element's calculation lines to the file
-// chosen by word 13 of its parameter text (external gear, kind 3) or to the internal gear's file
-// (kind 13) with the tree index, create TGearExc / TGearInc with gear number word 12 (its low
+// chosen by word 13 of its parameter text (external gear, kind 3: the external pair's file when
+// the word as a number equals 0, else the internal pair's; the section and the view of a gear
+// pass the same word, so both read the same file) or to the internal gear's file (kind 13) with
+// the tree index, create TGearExc / TGearInc with gear number word 12 (its low
 // byte), config.SimpleDraw, config.CalcPoint_Count for both point counts and kGearJunctionEps,
 // draw, refresh the window. Returns the group that holds the outline. Raises GearError or
 // std::runtime_error (file not written) when the gear cannot be drawn.
 host::GroupRef DrawExternalGearElement(const std::vector<std::string>& calcLines, int32_t treeIndex,
-                                       int32_t word12, int32_t word13,
+                                       int32_t word12, double word13,
                                        const core::TGenerateConfig& config);
 host::GroupRef DrawInternalGearElement(const std::vector<std::string>& calcLines, int32_t treeIndex,
                                        int32_t word12, const core::TGenerateConfig& config);

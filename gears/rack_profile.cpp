@@ -7,6 +7,7 @@
 
 #include "gears/angles.h"
 #include "gears/errors.h"
+#include "gears/flank_checks.h"
 
 namespace gears {
 namespace {
@@ -29,6 +30,9 @@ void TEvolventProfile_01::Calculate() {
   Require(in_.nInv >= 2, "rack flank: fewer than 2 involute points");
   Require(in_.Z != 0, "rack flank: no teeth");
   Require(in_.m != 0, "rack flank: zero module");
+  // At 90 degrees the transverse sizes grow without bound (and near it the tip falls far inside
+  // the junction, which the tooth checks below refuse).
+  Require(std::fabs(in_.beta) < 90, "rack flank: helix angle of 90 degrees or more");
   CalcConstants();
   CalcFillet();
   CalcInvolute();
@@ -40,6 +44,7 @@ void TEvolventProfile_01::Calculate() {
     RequireFinite(p.x, "rack flank: involute point");
     RequireFinite(p.y, "rack flank: involute point");
   }
+  RequireToothExists({df_, r0_, in_.Da, /*side=*/1, involute_}, "rack flank");
 }
 
 void TEvolventProfile_01::CalcConstants() {

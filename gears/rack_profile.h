@@ -33,7 +33,8 @@ struct RackFlankInput {
 // involute (index 0) down to the root circle (last index, exactly on it); the involute runs
 // from the same junction point up to the tip circle in equal radius steps.
 // Calculate raises GearError for point counts below 2, Z = 0, m = 0, a tool profile angle of 0,
-// a junction search that reaches its bound, and any quantity that would not be finite.
+// a helix angle of 90 degrees or more, a junction search that reaches its bound, any quantity
+// that would not be finite, and a flank that makes no tooth (RequireToothExists).
 class TEvolventProfile_01 {
  public:
   explicit TEvolventProfile_01(const RackFlankInput& input, JunctionSearchSettings search = {});

@@ -37,8 +37,8 @@ struct ShaperFlankInput {
 // to the tip circle in equal radius steps, inwards for an internal gear.
 // Calculate raises GearError for point counts below 2, Z = 0, Zo = 0, m = 0, a cutter whose
 // rounding centres would lie at its centre (Dao - 2 rhoA0 = 0), an internal gear with as many
-// teeth as its cutter, a junction search that reaches its bound, and any quantity that would
-// not be finite.
+// teeth as its cutter, a junction search that reaches its bound, any quantity that would not be
+// finite, and a flank that makes no tooth (RequireToothExists).
 class TEvolventProfile_02 {
  public:
   explicit TEvolventProfile_02(const ShaperFlankInput& input, JunctionSearchSettings search = {});

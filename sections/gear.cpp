@@ -63,11 +63,10 @@ void TGearExcSection::Compute() {
 }
 
 HostRef TGearExcSection::DrawOutline() {
-  // Word 13 picks the pair's file each time it is needed; any value but 0 is the internal pair.
-  const int32_t pairFile = Real(kWordPairFile) == 0.0 ? 0 : 1;
-  return TakeOutReferenceCircle(
-      gears::DrawExternalGearElement(Element->CalcLines, TreeIndex, GearNo, pairFile, Config),
-      OwnGroup);
+  // Word 13 picks the pair's file each time it is needed.
+  return TakeOutReferenceCircle(gears::DrawExternalGearElement(Element->CalcLines, TreeIndex,
+                                                               GearNo, Real(kWordPairFile), Config),
+                                OwnGroup);
 }
 
 void TGearExcSection::DrawHatch() {

@@ -87,6 +87,8 @@ void TBeltVeeSection::Compute() {
   const TVBeltGrooves grooves{D,           Z,           GrooveDepth, EdgeDistance,
                               GroovePitch, GrooveWidth, GrooveAngle};
   DrawnDiameter = VBeltDiameterAt(grooves, Element->X1, Line.CutX);
+  // A cut that no zone holds (past the last land) meets no pulley: no section of no size.
+  if (!(DrawnDiameter > 0)) return;
   DrawAndAdvance(SectionSize::Of(DrawnDiameter));
 }
 

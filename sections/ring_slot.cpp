@@ -210,13 +210,14 @@ TRingslot02Section::TRingslot02Section(TSectionLineParam& line, const TGenerateC
 void TRingslot02Section::Compute() {
   if (Carrier == nullptr) return;
   const double cut = Line.CutX, x1 = X1(), x2 = X2();
-  // The diameters start at 0: a cut exactly at a contact point leaves that one at 0.
+  // Each wall's zone holds its contact with the fillet, where both give the same diameter, so a
+  // cut exactly there meets the wall and no diameter is left at 0.
   if (S1.Present == kSlotPresent && Inside(x1, cut, x1 + S1.h)) {
     if (const std::optional<SlotWalls> w = Walls(S1, x1, /*inward=*/1)) {
       const Side& s = S1;
       Start.Hit = 1;
-      if (Inside(x1, cut, w->tox)) Start.Outer = s.Do - 2 * (cut - x1) * host::TanD(s.ao);
-      if (Inside(x1, cut, w->tix)) Start.Inner = s.Di + 2 * (cut - x1) * host::TanD(s.ai);
+      if (x1 < cut && cut <= w->tox) Start.Outer = s.Do - 2 * (cut - x1) * host::TanD(s.ao);
+      if (x1 < cut && cut <= w->tix) Start.Inner = s.Di + 2 * (cut - x1) * host::TanD(s.ai);
       if (Inside(w->tox, cut, x1 + s.h)) Start.Outer = 2 * w->yo + 2 * Rise(s.Ro, cut - w->xo);
       if (Inside(w->tix, cut, x1 + s.h)) Start.Inner = 2 * w->yi - 2 * Rise(s.Ri, cut - w->xi);
     }
@@ -225,8 +226,8 @@ void TRingslot02Section::Compute() {
     if (const std::optional<SlotWalls> w = Walls(S2, x2, /*inward=*/-1)) {
       const Side& s = S2;
       End.Hit = 1;
-      if (Inside(w->tox, cut, x2)) End.Outer = s.Do - 2 * (x2 - cut) * host::TanD(s.ao);
-      if (Inside(w->tix, cut, x2)) End.Inner = s.Di + 2 * (x2 - cut) * host::TanD(s.ai);
+      if (w->tox <= cut && cut < x2) End.Outer = s.Do - 2 * (x2 - cut) * host::TanD(s.ao);
+      if (w->tix <= cut && cut < x2) End.Inner = s.Di + 2 * (x2 - cut) * host::TanD(s.ai);
       if (Inside(x2 - s.h, cut, w->tox)) End.Outer = 2 * w->yo + 2 * Rise(s.Ro, cut - w->xo);
       if (Inside(x2 - s.h, cut, w->tix)) End.Inner = 2 * w->yi - 2 * Rise(s.Ri, cut - w->xi);
     }

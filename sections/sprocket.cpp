@@ -37,7 +37,10 @@ void TChaiRolSection::Compute() {
   if (Line.OuterDrawn == 1) return;
   if (!(Element->X1 < Line.CutX && Line.CutX < Element->X2)) return;
   SetDrawnDiameter();
-  const bool figure = BetweenRims == 1 ? std::isfinite(Data.Dc) && Data.Dc > 0 : Tooth.has_value();
+  // A layout outside 1 to 3 gives the section no size: it draws nothing, as data that build no
+  // tooth space do.
+  const bool figure = DrawnDiameter > 0 && (BetweenRims == 1 ? std::isfinite(Data.Dc) && Data.Dc > 0
+                                                             : Tooth.has_value());
   if (!figure) return;
   // Placed and titled by the tip circle; the axis lines and the hatch follow the drawn circle.
   DrawAndAdvance(SectionSize{/*place=*/Data.De, /*mark=*/DrawnDiameter, /*designation=*/Data.De});

@@ -10,7 +10,8 @@ TGearExcView::TGearExcView(TViewContext& context, TGenerateConfig config,
     : TViewFrame(context, config, element), TreeIndex(treeIndex) {
   D = Params[1].AsReal();
   GearNo = Params[12].AsInteger();
-  PairFile = Params[13].AsInteger();
+  // As a number, never rounded: the section of the same gear reads the same file.
+  PairFile = Params[13].AsReal();
   RunPlainView(ViewContour::Outer, D, RightMerge::Plain, [this] { return DrawEndFigure(); });
   CopyBack();
 }

@@ -20,10 +20,10 @@ class TGearExcView : public TViewFrame {
  private:
   HostRef DrawEndFigure();
 
-  int32_t TreeIndex;     // names the calculation data file only
-  double D = 0.0;        // word 1, the stored diameter
-  int32_t GearNo = 0;    // word 12: 0 gear 1 of the pair, 1 gear 2
-  int32_t PairFile = 0;  // word 13: 0 the external pair's file, else the internal pair's
+  int32_t TreeIndex;    // names the calculation data file only
+  double D = 0.0;       // word 1, the stored diameter
+  int32_t GearNo = 0;   // word 12: 0 gear 1 of the pair, 1 gear 2
+  double PairFile = 0;  // word 13: 0 the external pair's file, else the internal pair's
 };
 
 // An internal gear, a bore view: the outline of the gear chosen by word 12 of the internal pair.

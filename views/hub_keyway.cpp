@@ -1,9 +1,10 @@
-// The hub-keyway view: table lookup by kind, the notch outline from the bore up to its far face
-// with rounded corners, and the bore arc around the rest, as one outline group.
+// The hub-keyway view: the hub keyway's table row as its section reads it, the notch outline from
+// the bore up to its far face with rounded corners, and the bore arc around the rest, as one
+// outline group.
 #include "views/hub_keyway.h"
 
-#include "core/standard_table.h"
 #include "host/geometry.h"
+#include "sections/keyway.h"
 
 namespace views {
 
@@ -18,62 +19,35 @@ TSponIntView::TSponIntView(TViewContext& context, TGenerateConfig config,
   // written with a decimal comma).
   b = Params[0].AsReal();
   ReadStandardTable();
-  RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
+  // A keyway wider than the bore meets no bore wall: it has no figure, so it leaves the skip flag
+  // as it found it and the carrier bore, visited next, draws itself.
+  if (FindWallHeight()) RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
   CopyBack();
 }
 
 void TSponIntView::ReadStandardTable() {
-  core::TStandardLookup lookup;
-  const double d = D, width = b;
-  const auto readDepth = [this](const core::TTableRow& row) {
-    T1 = row.FieldAsFloat("T1");
-    R = row.FieldAsFloat("R");
-  };
-  const auto readSegment = [this](const core::TTableRow& row) {
-    T1 = row.FieldAsFloat("T1");
-    b = row.FieldAsFloat("B");
-    R = row.FieldAsFloat("R");
-  };
-  switch (Element->Kind) {
-    case 875:
-    case 876:
-      lookup.FileName = std::string(Element->Kind == 875 ? core::stdtable::kKeyways871
-                                                         : core::stdtable::kKeyways872);
-      lookup.Matches = [d, width](const core::TTableRow& row) {
-        return core::InRange(row, "DMIN", "DMAX", d) && core::WidthPasses(row, "B", width);
-      };
-      lookup.Read = readDepth;
-      break;
-    case 877:
-      lookup.FileName = std::string(core::stdtable::kSegmentKeyways);
-      lookup.Matches = [d](const core::TTableRow& row) {
-        return core::InRange(row, "DMIN", "DMAX", d);
-      };
-      lookup.Read = readSegment;
-      break;
-    case 878:
-      lookup.FileName = std::string(core::stdtable::kSegmentKeyways);
-      lookup.Matches = [d](const core::TTableRow& row) {
-        return core::InRange(row, "DMIN2", "DMAX2", d);
-      };
-      lookup.Read = readSegment;
-      break;
-    default:
-      // Another kind has no table: the name stays empty and the lookup ends the call, as a
-      // table that cannot be opened does.
-      break;
-  }
-  core::ReadStandardTable(lookup);
+  // The section's lookup, with the bore's diameter all along: on a bore the depth modes agree.
+  sections::TKeywayCarrier bore;
+  bore.Ds = bore.De = bore.D = bore.Dm = D;
+  sections::TKeyway key;
+  key.b = b;
+  sections::ReadKeywayTable(Element->Kind, sections::kDepthAlongNormal, bore, key);
+  b = key.b;
+  T1 = key.t;
+  R = key.R;
 }
 
-HostRef TSponIntView::DrawEndFigure() {
+bool TSponIntView::FindWallHeight() {
   // Where the keyway's left side meets the bore: the vertical line's first point is the upper.
   int count = 0;
   double xs[2], ys[2];
   IntersectCirLin(0, 0, D / 2, -b / 2, 0, /*a=*/90, count, xs, ys);
-  // A keyway wider than the bore meets no bore wall: there is no figure to draw.
-  if (count == 0) return 0;
-  const double y0 = ys[0];
+  WallY = ys[0];
+  return count > 0;
+}
+
+HostRef TSponIntView::DrawEndFigure() {
+  const double y0 = WallY;
   const double top = D / 2 + T1;
 
   const GroupRef outline = NewGroup(/*temporary=*/0);

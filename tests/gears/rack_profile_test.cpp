@@ -137,6 +137,7 @@ struct RefusedRack {
   std::string name;
   void (*spoil)(RackFlankInput&);
   int32_t maxPasses;
+  std::string reason = {};  // a part of the error's text, where the row pins which check holds
 };
 void PrintTo(const RefusedRack& c, std::ostream* os) {
   *os << c.name;
@@ -148,18 +149,48 @@ TEST_P(RackFlankRefuses, EndsTheCallWithGearError) {
   RackFlankInput in = StandardRack(8, 0, 0, 5);
   GetParam().spoil(in);
   TEvolventProfile_01 flank(in, {GetParam().maxPasses});
-  EXPECT_THROW(flank.Calculate(), GearError);
+  try {
+    flank.Calculate();
+    ADD_FAILURE() << "no GearError";
+  } catch (const GearError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
+  }
+}
+
+// The tip circle of diameter da on a gear of z teeth and shift x; the rest of Z = 8's rack.
+void Blank(RackFlankInput& in, int z, double x, double da) {
+  in.Z = static_cast<uint16_t>(z);
+  in.x = x;
+  in.Da = da;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gears, RackFlankRefuses,
-    testing::Values(RefusedRack{"OneFilletPoint", [](RackFlankInput& in) { in.nFil = 1; }, 1000},
-                    RefusedRack{"NoInvolutePoints", [](RackFlankInput& in) { in.nInv = 0; }, 1000},
-                    RefusedRack{"NoTeeth", [](RackFlankInput& in) { in.Z = 0; }, 1000},
-                    RefusedRack{"ZeroModule", [](RackFlankInput& in) { in.m = 0; }, 1000},
-                    RefusedRack{"ZeroToolAngle", [](RackFlankInput& in) { in.alpha0 = 0; }, 1000},
-                    // Z = 8 needs 8 passes of the junction search.
-                    RefusedRack{"SearchBoundReached", [](RackFlankInput&) {}, 3}),
+    testing::Values(
+        RefusedRack{"OneFilletPoint", [](RackFlankInput& in) { in.nFil = 1; }, 1000},
+        RefusedRack{"NoInvolutePoints", [](RackFlankInput& in) { in.nInv = 0; }, 1000},
+        RefusedRack{"NoTeeth", [](RackFlankInput& in) { in.Z = 0; }, 1000},
+        RefusedRack{"ZeroModule", [](RackFlankInput& in) { in.m = 0; }, 1000},
+        RefusedRack{"ZeroToolAngle", [](RackFlankInput& in) { in.alpha0 = 0; }, 1000},
+        // Z = 8 needs 8 passes of the junction search.
+        RefusedRack{"SearchBoundReached", [](RackFlankInput&) {}, 3},
+        // Data that make no tooth: finite points that would draw a broken outline.
+        RefusedRack{"PointedTooth", [](RackFlankInput& in) { Blank(in, 10, 1.5, 30); }, 1000,
+                    "past the tooth's axis"},
+        RefusedRack{"PointedToothFarShifted", [](RackFlankInput& in) { Blank(in, 10, 3, 36); },
+                    1000, "past the tooth's axis"},
+        RefusedRack{"TipOfDiameterOne", [](RackFlankInput& in) { Blank(in, 30, 0, 1); }, 1000,
+                    "not beyond the junction"},
+        RefusedRack{"TipOfDiameterZero", [](RackFlankInput& in) { Blank(in, 30, 0, 0); }, 1000,
+                    "not beyond the junction"},
+        // Z = 30's root diameter is 55.
+        RefusedRack{"TipInsideTheRoot", [](RackFlankInput& in) { Blank(in, 30, 0, 50); }, 1000,
+                    "not beyond the junction"},
+        RefusedRack{"OneTooth", [](RackFlankInput& in) { Blank(in, 1, 0, 6); }, 1000,
+                    "root diameter not above 0"},
+        RefusedRack{"HelixAngle90", [](RackFlankInput& in) { in.beta = 90; }, 1000, "helix angle"},
+        RefusedRack{"HelixAngleJustBelow90", [](RackFlankInput& in) { in.beta = 89.9; }, 1000,
+                    "not beyond the junction"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -163,6 +163,7 @@ struct RefusedShaper {
   std::string name;
   void (*spoil)(ShaperFlankInput&);
   int32_t maxPasses;
+  std::string reason = {};  // a part of the error's text, where the row pins which check holds
 };
 void PrintTo(const RefusedShaper& c, std::ostream* os) {
   *os << c.name;
@@ -174,7 +175,12 @@ TEST_P(ShaperFlankRefuses, EndsTheCallWithGearError) {
   ShaperFlankInput in = Shaper(10, 0.3, 30, 1, 0, 5);
   GetParam().spoil(in);
   TEvolventProfile_02 flank(in, {GetParam().maxPasses});
-  EXPECT_THROW(flank.Calculate(), GearError);
+  try {
+    flank.Calculate();
+    ADD_FAILURE() << "no GearError";
+  } catch (const GearError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,7 +199,30 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Z = in.Zo;
                       },
                       100000},
-        RefusedShaper{"SearchBoundReached", [](ShaperFlankInput&) {}, 100}),
+        RefusedShaper{"SearchBoundReached", [](ShaperFlankInput&) {}, 100},
+        // Data that make no tooth: finite points that would draw a broken outline.
+        RefusedShaper{"PointedTooth",
+                      [](ShaperFlankInput& in) { in = Shaper(10, 1.5, 30, 1, 0, 5); }, 100000,
+                      "past the tooth's axis"},
+        RefusedShaper{"TipOfDiameterOne",
+                      [](ShaperFlankInput& in) {
+                        in = Shaper(20, 0, 25, 1, 0, 5);
+                        in.Da = 1;
+                      },
+                      100000, "not beyond the junction"},
+        // Z = 20's root diameter is 35.
+        RefusedShaper{"TipInsideTheRoot",
+                      [](ShaperFlankInput& in) {
+                        in = Shaper(20, 0, 25, 1, 0, 5);
+                        in.Da = 30;
+                      },
+                      100000, "not beyond the junction"},
+        RefusedShaper{"InternalTipOutsideTheJunction",
+                      [](ShaperFlankInput& in) {
+                        in = Shaper(60, 0, 25, -1, 0, 5);
+                        in.Da = 126;
+                      },
+                      100000, "not beyond the junction"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -171,6 +171,9 @@ TEST_F(SectionRun, FlatTakesOverARingSlotsFrame) {
   ASSERT_EQ(circles.size(), 2u);
   for (HostRef c : circles) EXPECT_NEAR(host::SheetCurve(c).c.x, kCentreX, 1e-9);
   ASSERT_EQ(host::Objects(kHatch).size(), 1u);
+  // The rebuilt hatch starts where the flat's own would, in the material below the flat, not at
+  // the slot's origin (14.9 above the centre).
+  EXPECT_NEAR(host::HatchParams(host::Objects(kHatch)[0]).y, -14.9, 1e-9);
   bool outside = false, inside = false;
   for (const Curve& s : host::SheetCurves(host::Objects(kHatch)[0])) {
     const double r = std::hypot((s.p0.x + s.p1.x) / 2 - kCentreX, (s.p0.y + s.p1.y) / 2);

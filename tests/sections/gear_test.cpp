@@ -30,9 +30,8 @@ using host::objtype::kSegment;
 using testsupport::GearFixtureLines;
 
 // A gear element's words: word 1 the section size, word 12 the gear, word 13 the pair file.
-std::string GearWords(double d, int gearNo, int pairFile) {
-  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo),
-                static_cast<double>(pairFile)});
+std::string GearWords(double d, int gearNo, double pairFile) {
+  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo), pairFile});
 }
 
 // The calculation data files go to a temporary folder of the test's own, so that test programs
@@ -367,8 +366,8 @@ TEST_F(GearSection, InItsOwnViewAsAMacroTheSectionHoldsTheWholeGear) {
 
 struct FileCase {
   const char* name;
-  int pairFile;  // word 13
-  int gearNo;    // word 12
+  double pairFile;  // word 13
+  int gearNo;       // word 12
   const char* file;
   double da;  // tip diameter of the gear the section shows
 };
@@ -401,7 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FileCase{"ExternalPairGear1", 0, 0, "tabl_excw.tas1", 64},
                       FileCase{"ExternalPairGear2", 0, 1, "tabl_excw.tas1", 44},
                       // The pinion of the internal pair, drawn as an external gear.
-                      FileCase{"InternalPairFile", 1, 0, "tabl_Incw.tas1", 44}),
+                      FileCase{"InternalPairFile", 1, 0, "tabl_Incw.tas1", 44},
+                      // A fraction is not 0: the internal pair's file, as in the gear's view.
+                      FileCase{"FractionalWordNamesTheInternalPair", 0.4, 0, "tabl_Incw.tas1", 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {
@@ -492,6 +493,16 @@ std::vector<std::string> WithLine(const char* fixture, const std::string& line) 
   return lines;
 }
 
+// The fixture's lines with the values of these keys replaced.
+std::vector<std::string> WithKeys(const char* fixture,
+                                  const std::vector<std::pair<std::string, std::string>>& keys) {
+  std::vector<std::string> lines = GearFixtureLines(fixture);
+  for (std::string& line : lines)
+    for (const auto& [key, value] : keys)
+      if (line.rfind(key + "=", 0) == 0) line = key + "=" + value;
+  return lines;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ExternalAndInternal, NoGear,
     ::testing::Values(
@@ -502,7 +513,24 @@ INSTANTIATE_TEST_SUITE_P(
                    1, false},
         NoGearCase{"InternalWithoutData", 13, {}, 1, false},
         NoGearCase{"InternalCutByARack", 13,
-                   WithLine("internal_pair.ini", "KindOfProcess_2=kpRack"), 1, false}),
+                   WithLine("internal_pair.ini", "KindOfProcess_2=kpRack"), 1, false},
+        // Data whose teeth cannot exist.
+        NoGearCase{"ExternalPointedTooth", 3,
+                   WithKeys("rack_pair.ini", {{"Z2", "10"}, {"X2", "1,5"}, {"Da2", "30"}}), 1,
+                   false},
+        NoGearCase{"ExternalTipInsideTheRoot", 3, WithKeys("rack_pair.ini", {{"Da1", "50"}}), 0,
+                   false},
+        NoGearCase{"ExternalTipOfDiameterZero", 3, WithKeys("rack_pair.ini", {{"Da1", "0"}}), 0,
+                   false},
+        NoGearCase{"ExternalOneTooth", 3, WithKeys("rack_pair.ini", {{"Z1", "1"}, {"Da1", "6"}}), 0,
+                   false},
+        NoGearCase{"ExternalHelixAngle90", 3, WithKeys("rack_pair.ini", {{"Betn", "90"}}), 0,
+                   false},
+        NoGearCase{"ExternalHelixAngleJustBelow90", 3,
+                   WithKeys("rack_pair.ini", {{"Betn", "89,9"}}), 0, false},
+        // The junction lies at a diameter of about 124.1, the root at 125.
+        NoGearCase{"InternalTipOutsideTheJunction", 13,
+                   WithKeys("internal_pair.ini", {{"Da2", "124,5"}}), 1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -22,6 +22,13 @@ const double kSqrt3 = std::sqrt(3.0);
 
 // Inside a bottom fillet of radius 1 at 0.5 from its centre line, on a bottom of 34.
 const double kFilletHalf = 34 + 2 - 2 * std::sqrt(0.75);
+// A quarter of the fillet's length from its wall: 0.75 from the centre line of a fillet that
+// meets a straight wall, 0.75 sin 45 of one that meets a 45-degree wall. A fillet drawn facing
+// the wrong way gives its midpoint's diameter but not these.
+const double kFilletQuarter = 34 + 2 - 2 * std::sqrt(1 - 0.75 * 0.75);
+const double kInclinedFilletRun = std::sqrt(0.5);
+const double kInclinedFilletQuarter =
+    34 + 2 - 2 * std::sqrt(1 - std::pow(0.75 * kInclinedFilletRun, 2));
 
 struct GrooveCase {
   const char* name;
@@ -90,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         GrooveCase{"RectangularBottom", Words({1, 2, 20, 6, 34, 1, 0}), 37, 34},
         GrooveCase{"RectangularFilletAtA", Words({1, 2, 20, 6, 34, 1, 0}), 34.5, kFilletHalf},
         GrooveCase{"RectangularFilletAtB", Words({1, 2, 20, 6, 34, 1, 0}), 39.5, kFilletHalf},
+        GrooveCase{"RectangularFilletAtAQuarter", Words({1, 2, 20, 6, 34, 1, 0}), 34.25,
+                   kFilletQuarter},
+        GrooveCase{"RectangularFilletAtBQuarter", Words({1, 2, 20, 6, 34, 1, 0}), 39.75,
+                   kFilletQuarter},
         GrooveCase{"CutOnTheWallDrawsTheCarrier", Words({1, 2, 20, 6, 34, 1, 0}), 34, 40},
         GrooveCase{"CutBesideTheGrooveDrawsTheCarrier", Words({1, 2, 20, 6, 34, 1, 0}), 60, 40},
         GrooveCase{"ZeroRadiusHasNoFillets", Words({1, 2, 20, 6, 34, 0, 0}), 34.2, 34},
@@ -103,10 +114,20 @@ INSTANTIATE_TEST_SUITE_P(
         GrooveCase{"InclinedLowBottom", Words({2, 2, 20, 6, 34, 1, 45}), 37, 34},
         GrooveCase{"InclinedLowStraightWallFillet", Words({2, 2, 20, 6, 34, 1, 45}), 39.5,
                    kFilletHalf},
+        // The fillet at the 45-degree wall runs from its contact at 35 - sin 45 to 35.
+        GrooveCase{"InclinedLowFilletAtTheWallQuarter", Words({2, 2, 20, 6, 34, 1, 45}),
+                   35 - 0.75 * kInclinedFilletRun, kInclinedFilletQuarter},
+        GrooveCase{"InclinedLowStraightWallFilletQuarter", Words({2, 2, 20, 6, 34, 1, 45}), 39.75,
+                   kFilletQuarter},
         // Form 3, distance 5, width 3: the straight wall at 25, the bottom from 25 + r; the
         // 45-degree wall touches the fillet of centre (27, 18): y = x - 9 - sqrt2.
         GrooveCase{"InclinedHighFilletAtTheStraightWall", Words({3, 2, 5, 3, 34, 1, 45}), 25.5,
                    kFilletHalf},
+        GrooveCase{"InclinedHighFilletAtTheStraightWallQuarter", Words({3, 2, 5, 3, 34, 1, 45}),
+                   25.25, kFilletQuarter},
+        // The fillet at the 45-degree wall runs from 27 to its contact at 27 + sin 45.
+        GrooveCase{"InclinedHighFilletAtTheWallQuarter", Words({3, 2, 5, 3, 34, 1, 45}),
+                   27 + 0.75 * kInclinedFilletRun, kInclinedFilletQuarter},
         GrooveCase{"InclinedHighBottom", Words({3, 2, 5, 3, 34, 1, 45}), 26.2, 34},
         GrooveCase{"InclinedHighWall", Words({3, 2, 5, 3, 34, 1, 45}), 28.5,
                    2 * (28.5 - 9 - kSqrt2)},

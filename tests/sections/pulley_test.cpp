@@ -58,9 +58,7 @@ TEST_P(VBeltPulley, CircleFollowsTheCutAcrossTheGrooves) {
   // Placed and sized by the drawn circle.
   EXPECT_NEAR(k.c.x, 100 + 0.75 * c.diameter, kTol);
   for (double length : AxisLengths("1_0")) EXPECT_NEAR(length, 1.1 * c.diameter, kTol);
-  if (c.diameter > 0) {
-    EXPECT_LE(HatchReach("1_0", k.c), c.diameter / 2 + kTol);
-  }
+  EXPECT_LE(HatchReach("1_0", k.c), c.diameter / 2 + kTol);
   ExpectCleanEnd();
 }
 
@@ -75,10 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // Corners: both zones that meet there give the same diameter.
                       VeeCase{"CornerOfLandAndFlank", 0, 23, 200},
                       VeeCase{"CornerOfFlankAndBottom", 0, 42 + kFlankRun, 200 - 28},
-                      VeeCase{"SecondPulleyBottom", 1, 12.5, 200 - 20},
-                      // Past the last land no zone holds: the circle has no size.
-                      VeeCase{"PastThePulley", 0, 66, 0}),
+                      VeeCase{"SecondPulleyBottom", 1, 12.5, 200 - 20}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A cut that meets no pulley leaves it to the next element, where nothing moved the row.
+TEST_F(DriveSection, VBeltDataThatMakeNoSectionDrawNothing) {
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+    double cut;
+  } cases[] = {
+      // The pulley's element runs on to 70, past the last land's end at 63: no zone holds.
+      {"past the last land", kVeeLines, 66},
+      {"no file lines", {}, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheStepUnderDraws(
+        ElementSpec(12, 0, 70, Words({0, 200, 0})).WithCalcLines(c.lines), /*length=*/70, c.cut));
+  }
+}
 
 TEST_F(DriveSection, VBeltCutAtEitherEndDrawsNothingButWritesTheFile) {
   for (double cut : {0.0, 63.0}) {

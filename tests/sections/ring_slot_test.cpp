@@ -123,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                  SlotWords({}, Slot02(30, 30)),
                  95,
                  {40 + 10 * kTan30, 60 - 10 * kTan30}},
-        // Straight walls touch their fillets at 8: a cut there leaves both diameters at 0.
-        SlotCase{"CutAtTheContactLeavesZero", 823, SlotWords(Slot02(0, 0), {}), 8, {0, 0}},
+        // Straight walls touch their fillets at 8 (at 92 on the end face): a cut there meets the
+        // walls, where the fillets give the same diameters.
+        SlotCase{"CutAtTheContactMeetsTheWalls", 823, SlotWords(Slot02(0, 0), {}), 8, {40, 60}},
+        SlotCase{"CutAtTheEndContactMeetsTheWalls", 823, SlotWords({}, Slot02(0, 0)), 92, {40, 60}},
         // A wall lying in the face makes no slot (and no infinite fillet centre).
         SlotCase{"WallInTheFace", 823, SlotWords(Slot02(90, 0), {}), 5, {}}),
     [](const auto& info) { return std::string(info.param.name); });

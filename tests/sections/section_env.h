@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/pause.h"
 #include "platform/widgets.h"
+#include "tests/support/degenerate_curves.h"
 #include "tests/support/shaft_builder.h"
 
 namespace sectiontest {
@@ -47,6 +48,7 @@ class SectionRun : public ::testing::Test {
   }
 
   void TearDown() override {
+    testsupport::ExpectNoDegenerateCurves();
     platform::SetPauseLength(-1);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
@@ -86,10 +88,12 @@ class SectionRun : public ::testing::Test {
   }
   static std::vector<HostRef> Circles() { return host::Objects(host::objtype::kCircle); }
 
-  // The run ended with no coordinate system pushed and a sound document (nothing infinite in it).
+  // The run ended with no coordinate system pushed and a sound document (nothing infinite in it,
+  // no curve without extent).
   static void ExpectCleanEnd() {
     EXPECT_EQ(host::MatrixDepth(), 0);
     EXPECT_EQ(host::CheckDocument(), std::vector<std::string>{});
+    testsupport::ExpectNoDegenerateCurves();
   }
 
   // The document's one hatch lies in the ring inner <= r <= outer about (cx, 0), and the ring is

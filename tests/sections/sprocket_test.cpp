@@ -209,6 +209,8 @@ TEST_F(SprocketSection, DataThatMakeNoSprocketDrawNothing) {
        {"[CalcData]", "Z1=0", "T=19.05", "D1=11.91", "Dd_1=121.776", "De_1=129.802",
         "Di_1=109.707"}},
       {"sprocket number 2", SprocketWords(1, 2), ChainLines()},
+      {"layout 0", SprocketWords(0, 0), ChainLines()},
+      {"layout 4", SprocketWords(4, 0), ChainLines()},
       {"tip circle out of the head arcs' reach",
        SprocketWords(1, 0),
        {"[CalcData]", "Z1=20", "T=19.05", "D1=11.91", "Dd_1=121.776", "De_1=300", "Di_1=109.707"}},

@@ -14,6 +14,7 @@
 #include "host/document.h"
 #include "platform/folders.h"
 #include "sections/register.h"
+#include "tests/support/degenerate_curves.h"
 #include "views/register.h"
 
 namespace testsupport {
@@ -75,6 +76,7 @@ ViewRunEnvironment::ViewRunEnvironment(double mainViewScale, int32_t documentTyp
 }
 
 ViewRunEnvironment::~ViewRunEnvironment() {
+  ExpectNoDegenerateCurves();
   RestoreMatrixDepth(0);
   platform::SetDesignAppFolder(savedDesignApp_);
   platform::SetHostSystemFolder(savedSystem_);

@@ -1,6 +1,7 @@
-// Test helper for end views: a private settings folder and attribute library around one run, a
-// view context made the way the generator makes it, the curves and round pieces (circles and arcs)
-// a group holds, in sheet coordinates, and the case rows shared by the end views of the splines.
+// Test helper for end views: a private settings folder and attribute library around one run, whose
+// drawing is checked for curves without extent when it goes; a view context made the way the
+// generator makes it; the curves and round pieces (circles and arcs) a group holds, in sheet
+// coordinates; the case rows shared by the end views of the splines.
 #pragma once
 
 #include <gtest/gtest.h>

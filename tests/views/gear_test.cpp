@@ -38,9 +38,8 @@ constexpr int32_t kSecondGear = 1;
 
 // Words of a gear element: 1 the diameter kept for the view, 12 the gear of the pair, 13 the
 // pair's file (0 external).
-std::string GearWords(double d, int32_t gearNo, int32_t pairFile = 0) {
-  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo),
-                static_cast<double>(pairFile)});
+std::string GearWords(double d, int32_t gearNo, double pairFile = 0) {
+  return Words({0, d, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<double>(gearNo), pairFile});
 }
 
 // What the gear's outline is drawn from, as the gear classes read and build it.
@@ -167,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Views, GearModeTest,
 
 struct FileCase {
   const char* name;
-  int32_t pairFile;         // word 13
+  double pairFile;          // word 13
   uint8_t skip;             // SkipFlag on entry
   bool external, internal;  // the files written
 };
@@ -197,13 +196,14 @@ TEST_P(GearFileTest, WordThirteenNamesTheFileWrittenOnlyWhenDrawing) {
   EXPECT_EQ(context.SkipFlag, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, GearFileTest,
-                         testing::Values(FileCase{"ExternalPair", 0, 0, true, false},
-                                         FileCase{"InternalPair", 1, 0, false, true},
-                                         FileCase{"SkippedWritesNoFile", 0, 1, false, false}),
-                         [](const testing::TestParamInfo<FileCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Views, GearFileTest,
+    testing::Values(FileCase{"ExternalPair", 0, 0, true, false},
+                    FileCase{"InternalPair", 1, 0, false, true},
+                    // Not rounded to 0: the file of the gear's section.
+                    FileCase{"FractionalWordNamesTheInternalPair", 0.4, 0, false, true},
+                    FileCase{"SkippedWritesNoFile", 0, 1, false, false}),
+    [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 // ---- hidden lines in a whole run -------------------------------------------------------------
 

@@ -235,9 +235,9 @@ TEST_F(HubKeywayView, RightViewAfterTheMarkerNo) {
   }
 }
 
-// A keyway wider than the bore meets no bore wall: nothing is drawn (no figure from a missed
-// intersection), and the carrier still skips.
-TEST_F(HubKeywayView, WiderThanTheBoreDrawsNothing) {
+// A keyway wider than the bore meets no bore wall: it draws nothing (no figure from a missed
+// intersection) and leaves the skip flag as it came, so the carrier bore draws itself.
+TEST_F(HubKeywayView, WiderThanTheBoreLeavesTheBoreToItsCarrier) {
   core::TShaftElement carrier;
   carrier.ParamText = Words({0, 5});
   core::TShaftElement keyway;
@@ -245,8 +245,22 @@ TEST_F(HubKeywayView, WiderThanTheBoreDrawsNothing) {
   keyway.ParamText = Words({6});
   core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
   TSponIntView(context, core::TGenerateConfig{}, keyway, &carrier);
-  EXPECT_EQ(context.SkipFlag, 1);
+  EXPECT_EQ(context.SkipFlag, 0);
   EXPECT_THAT(host::Objects(), IsEmpty());
+
+  // In a shaft run the bore of 20 with its chamfer circle of 22 stands where the keyway of 25 drew
+  // nothing.
+  testsupport::TestShaft shaft(100);
+  shaft.AddOuter({ElementSpec(1, 0, 100, Words({0, 40}))});
+  shaft.AddInner({ElementSpec(1, 0, 50, Words({0, 20, 1, 45, 0, 0}),
+                              {ElementSpec(875, 10, 40, Words({25}))})});
+  core::GenerateViews(ViewSide::Left, shaft.shaft, shaft.outer, shaft.inner);
+  std::vector<double> radii;
+  for (const Curve& c : host::SheetCurves(host::GetGroup("11")))
+    if (c.kind == CurveKind::Circle) radii.push_back(c.r);
+  std::sort(radii.begin(), radii.end());
+  EXPECT_THAT(radii, ElementsAre(DoubleNear(10, kTol), DoubleNear(11, kTol), DoubleNear(20, kTol)));
+  EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }
 
 }  // namespace
