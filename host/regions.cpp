@@ -179,6 +179,26 @@ Box CurveBox(const Curve& c) {
   return b;
 }
 
+// A box that holds the whole curve, for a quick test: a Bezier's cubic pieces lie within the hulls
+// of their control points.
+Box HullBox(const Curve& c) {
+  if (c.kind != CurveKind::Bezier) return CurveBox(c);
+  Box b;
+  const auto& p = c.pts;
+  const size_t n = p.size();
+  for (size_t i = 0; i < n; ++i) {
+    b.Add(p[i]);
+    if (n < 2) continue;
+    // The Hermite tangent at point i over three gives the control points on either side of it.
+    const Pt prev = p[i == 0 ? 0 : i - 1], next = p[i + 1 >= n ? n - 1 : i + 1];
+    const double k = (i == 0 || i + 1 >= n) ? 1.0 / 3 : 0.5 / 3;
+    const Pt m = (next - prev) * k;
+    if (i + 1 < n) b.Add(p[i] + m);
+    if (i > 0) b.Add(p[i] - m);
+  }
+  return b;
+}
+
 // The part of c from parameter a to b (a < b; b may pass Domain on a periodic curve). A Bezier's
 // part passes through points of the original, as many as keep it within `tol` of the original.
 Curve SubCurve(const Curve& c, double a, double b, double tol) {
@@ -1241,6 +1261,8 @@ class Cutter {
     if (!CurveFinite(obj)) return {};
     const Tol& tol = region_.tol();
     const double band = 6 * tol.chord + 2 * tol.join;
+    // Most objects lie far from the region: their box settles them before they are decomposed.
+    if (!Overlap(Expand(HullBox(obj), band), region_.box())) return Whole(false);
     prims_.clear();
     Decompose(obj, 0, tol.chord, prims_);
     if (prims_.empty()) return Whole(region_.Contains(geom::StartPoint(obj)));
@@ -1716,16 +1738,38 @@ std::optional<std::vector<Curve>> HatchLines(const std::vector<Loop>& boundary, 
   return out;
 }
 
-ClearResult ClearRegion(const std::vector<Curve>& objects, const std::vector<Curve>& region,
-                        ClearMode mode) {
+namespace {
+
+ClearResult ClearBy(const std::vector<Curve>& objects, const Region& shape, ClearMode mode) {
   ClearResult result;
   result.objects.resize(objects.size());
-  const Region shape(region);
   if (shape.empty()) return result;
   result.regionEmpty = false;
   Cutter cutter(shape, mode);
   for (size_t i = 0; i < objects.size(); ++i) result.objects[i] = cutter.Cut(objects[i]);
   return result;
+}
+
+}  // namespace
+
+struct PreparedRegion::Shape {
+  explicit Shape(const std::vector<Curve>& curves) : region(curves) {}
+  Region region;
+};
+
+PreparedRegion::PreparedRegion(const std::vector<Curve>& region)
+    : shape_(std::make_unique<const Shape>(region)) {}
+
+PreparedRegion::~PreparedRegion() = default;
+
+ClearResult ClearRegion(const std::vector<Curve>& objects, const std::vector<Curve>& region,
+                        ClearMode mode) {
+  return ClearBy(objects, Region(region), mode);
+}
+
+ClearResult ClearRegion(const std::vector<Curve>& objects, const PreparedRegion& region,
+                        ClearMode mode) {
+  return ClearBy(objects, region.shape().region, mode);
 }
 
 }  // namespace host::regions
