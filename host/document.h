@@ -25,6 +25,11 @@ struct HostSettings {
   double textHeight = 5.0;
   // Font family of texts for metrics and rendering. Default "DejaVu Sans".
   std::string fontFamily = "DejaVu Sans";
+  // Whether tvClearRegion reuses a region prepared from the same curves by an earlier call
+  // rather than building it afresh (the results are the same). Default on; the environment
+  // variable SHAFT_REGION_CACHE=off turns the default off, so that whole test programs can run
+  // with fresh regions.
+  bool regionCache = true;
 };
 
 HostSettings& Settings();

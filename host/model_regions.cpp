@@ -2,7 +2,9 @@
 // Curves are handed to them in the current view's own system and the results stored there.
 #include <utility>
 
+#include "host/document.h"
 #include "host/model.h"
+#include "host/region_cache.h"
 #include "host/regions.h"
 
 namespace host {
@@ -45,6 +47,17 @@ GroupRef ClosedGroup() {
   const GroupRef g = NewGroup(/*temporary=*/0);
   Doc().openGroups.pop_back();
   return g;
+}
+
+// The right view clears each farther figure by a clip outline that mostly stays as it was: the
+// region of unchanged curves is built once.
+std::shared_ptr<const regions::PreparedRegion> PreparedFor(const std::vector<geom::Curve>& curves) {
+  static regions::RegionCache cache;
+  if (!Settings().regionCache) {
+    cache.Clear();
+    return std::make_shared<const regions::PreparedRegion>(curves);
+  }
+  return cache.Get(curves);
 }
 
 Kind KindOf(geom::CurveKind k) {
@@ -131,9 +144,9 @@ int32_t tvClearRegion(GroupRef group, GroupRef region, int32_t mode) {
     refs.push_back(leaf);
     curves.push_back(InCurrent(*o, o->curve));
   }
-  const regions::ClearResult result =
-      regions::ClearRegion(curves, RegionCurves(region),
-                           mode == 1 ? regions::ClearMode::Inside : regions::ClearMode::Outside);
+  const std::shared_ptr<const regions::PreparedRegion> shape = PreparedFor(RegionCurves(region));
+  const regions::ClearResult result = regions::ClearRegion(
+      curves, *shape, mode == 1 ? regions::ClearMode::Inside : regions::ClearMode::Outside);
   if (result.regionEmpty) return 1;
   model::Document& d = Doc();
   std::vector<HostRef> deleted;

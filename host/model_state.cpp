@@ -2,7 +2,9 @@
 // settings of the stand-in.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "host/model.h"
 #include "host/render.h"
@@ -332,19 +334,25 @@ double TextLength(const std::string& text, double height) {
 
 namespace host {
 
+namespace {
+
+HostSettings Defaults() {
+  HostSettings def;
+  def.systemDir = std::string(SHAFT_DEFAULT_DATA_DIR) + "/host";
+  const char* cache = std::getenv("SHAFT_REGION_CACHE");
+  if (cache != nullptr && std::string_view(cache) == "off") def.regionCache = false;
+  return def;
+}
+
+}  // namespace
+
 HostSettings& Settings() {
-  static HostSettings s = [] {
-    HostSettings def;
-    def.systemDir = std::string(SHAFT_DEFAULT_DATA_DIR) + "/host";
-    return def;
-  }();
+  static HostSettings s = Defaults();
   return s;
 }
 
 void ResetSettings() {
-  HostSettings def;
-  def.systemDir = std::string(SHAFT_DEFAULT_DATA_DIR) + "/host";
-  Settings() = def;
+  Settings() = Defaults();
 }
 
 }  // namespace host

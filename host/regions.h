@@ -3,6 +3,7 @@
 // of host::geom curves (GEOS underneath); the document model turns their results into objects.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,26 @@ struct ClearResult {
 // outside; a piece lying on the region's boundary counts as inside. Cut points are exact for
 // segments, arcs and polylines against segments, arcs and polylines of the region.
 ClearResult ClearRegion(const std::vector<Curve>& objects, const std::vector<Curve>& region,
+                        ClearMode mode);
+
+// The region of ClearRegion built once (the arrangement of its curves, its faces, the prepared
+// area), so that many clearings by the same curves share it. A pure function of the curves: a
+// prepared region clears exactly as the curves themselves would.
+class PreparedRegion {
+ public:
+  explicit PreparedRegion(const std::vector<Curve>& region);
+  ~PreparedRegion();
+  PreparedRegion(const PreparedRegion&) = delete;
+  PreparedRegion& operator=(const PreparedRegion&) = delete;
+
+  struct Shape;  // the built region, private to the region functions
+  const Shape& shape() const { return *shape_; }
+
+ private:
+  std::unique_ptr<const Shape> shape_;
+};
+
+ClearResult ClearRegion(const std::vector<Curve>& objects, const PreparedRegion& region,
                         ClearMode mode);
 
 }  // namespace host::regions

@@ -17,7 +17,14 @@ using host_test::Dist;
 using host_test::HostTest;
 using testsupport::Field;
 
-using RegionsTest = HostTest;
+// Every case runs with the host's cache of prepared regions on and off: the results agree.
+class RegionsTest : public HostTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    Settings().regionCache = GetParam();
+  }
+};
 
 GroupRef Closed(int32_t temporary = 0) {
   const GroupRef g = NewGroup(temporary);
@@ -39,7 +46,7 @@ double Sweep(const geom::Curve& arc) {
   return s;
 }
 
-TEST_F(RegionsTest, ContoursOfARingAndTheHatchOverThem) {
+TEST_P(RegionsTest, ContoursOfARingAndTheHatchOverThem) {
   // A section: the shaft circle and a bore, under the row's system and in a view of scale 2.
   ViewSpec spec;
   spec.x = 100;
@@ -99,7 +106,7 @@ TEST_F(RegionsTest, ContoursOfARingAndTheHatchOverThem) {
   DeleteMtr();
 }
 
-TEST_F(RegionsTest, ClearingChangesTheObjectsEveryGroupHolds) {
+TEST_P(RegionsTest, ClearingChangesTheObjectsEveryGroupHolds) {
   // A circle behind a square whose sides cut it 30 degrees either side of each axis: clearing
   // inside leaves the four arcs of 60 degrees outside the sides; the circle keeps its reference
   // as one of them.
@@ -131,7 +138,7 @@ TEST_F(RegionsTest, ClearingChangesTheObjectsEveryGroupHolds) {
   EXPECT_TRUE(CheckDocument().empty());
 }
 
-TEST_F(RegionsTest, ClearOutsideAndRegionsThatCutNothing) {
+TEST_P(RegionsTest, ClearOutsideAndRegionsThatCutNothing) {
   const HostRef seg = LineSeg(-20, 0, 20, 0, 1);
   const GroupRef g = Closed();
   AddObjGroup(g, seg);
@@ -153,5 +160,34 @@ TEST_F(RegionsTest, ClearOutsideAndRegionsThatCutNothing) {
   EXPECT_NEAR(std::fabs(s.p0.x - s.p1.x), 10, 1e-9);
   EXPECT_EQ(tvClearRegion(0, Square(5), 0), 0);
 }
+
+// A region cleared by, then changed, clears by its new curves: moved, added to, taken from.
+TEST_P(RegionsTest, ARegionChangedBetweenClearingsClearsByItsNewCurves) {
+  const GroupRef square = Square(5);
+  const auto clearedAt = [&](double x) {
+    const GroupRef g = Closed();
+    const HostRef seg = LineSeg(x - 1, 0, x + 1, 0, 1);
+    AddObjGroup(g, seg);
+    EXPECT_EQ(tvClearRegion(g, square, /*mode=*/1), 1);
+    return ExistObj(seg) == 0;
+  };
+  EXPECT_TRUE(clearedAt(0));
+  EXPECT_FALSE(clearedAt(20));
+  const HostRef polygon = GroupMembers(square).front();
+  MoveObj(polygon, 20, 0);
+  EXPECT_FALSE(clearedAt(0));
+  EXPECT_TRUE(clearedAt(20));
+  AddObjGroup(square, Circle(-20, 0, 3, 1));
+  EXPECT_TRUE(clearedAt(-20));
+  EXPECT_TRUE(clearedAt(20));
+  DeleteObj(polygon);
+  EXPECT_FALSE(clearedAt(20));
+  EXPECT_TRUE(clearedAt(-20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cache, RegionsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Cached" : "Fresh";
+                         });
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "host/region_cache.h"
+
 namespace host::regions {
 namespace {
 
@@ -238,7 +240,32 @@ TEST(EncloseContours, NoFace) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(ClearRegion, CircleBehindSquareLeavesFourArcs) {
+// How the clearing cases build their region: afresh, or prepared once and reused by a first
+// clearing and then by the one the case reads.
+enum class Build { Fresh, Reused };
+
+class ClearRegionTest : public ::testing::TestWithParam<Build> {
+ protected:
+  ClearResult Clear(const std::vector<Curve>& objects, const std::vector<Curve>& region,
+                    ClearMode mode) {
+    if (GetParam() == Build::Fresh) return ClearRegion(objects, region, mode);
+    const std::shared_ptr<const PreparedRegion> prepared = cache_.Get(region);
+    ClearRegion(objects, *prepared, mode);
+    const std::shared_ptr<const PreparedRegion> again = cache_.Get(region);
+    EXPECT_EQ(again, prepared);
+    return ClearRegion(objects, *again, mode);
+  }
+
+ private:
+  RegionCache cache_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Regions, ClearRegionTest, ::testing::Values(Build::Fresh, Build::Reused),
+                         [](const ::testing::TestParamInfo<Build>& info) {
+                           return info.param == Build::Fresh ? "Fresh" : "Reused";
+                         });
+
+TEST_P(ClearRegionTest, CircleBehindSquareLeavesFourArcs) {
   const double r = 1.2;
   const double half = std::acos(1.0 / r) * 180 / M_PI;  // half the sweep of an arc beyond a side
   struct Case {
@@ -253,7 +280,7 @@ TEST(ClearRegion, CircleBehindSquareLeavesFourArcs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto res = ClearRegion({Circ(0, 0, r)}, Square(0, 0, 1), c.mode);
+    const auto res = Clear({Circ(0, 0, r)}, Square(0, 0, 1), c.mode);
     ASSERT_FALSE(res.regionEmpty);
     ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
     const auto& arcs = res.objects[0].pieces;
@@ -271,7 +298,7 @@ TEST(ClearRegion, CircleBehindSquareLeavesFourArcs) {
   }
 }
 
-TEST(ClearRegion, PartialCuts) {
+TEST_P(ClearRegionTest, PartialCuts) {
   const double x = std::sqrt(4 - 0.25);  // where y = 0.5 meets the circle of radius 2
   const double k = std::acos(2.0 / 3.0) * 180 / M_PI;
   struct Case {
@@ -341,7 +368,7 @@ TEST(ClearRegion, PartialCuts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto res = ClearRegion({c.object}, c.region, c.mode);
+    const auto res = Clear({c.object}, c.region, c.mode);
     ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
     const auto& got = res.objects[0].pieces;
     ASSERT_EQ(got.size(), c.expect.size());
@@ -367,9 +394,9 @@ TEST(ClearRegion, PartialCuts) {
   }
 }
 
-TEST(ClearRegion, BezierCutOnTheTrueCurve) {
+TEST_P(ClearRegionTest, BezierCutOnTheTrueCurve) {
   const Curve b = Bez({{-5, 0}, {0, 0.5}, {5, 0}});
-  const auto res = ClearRegion({b}, Square(0, 0, 1), ClearMode::Inside);
+  const auto res = Clear({b}, Square(0, 0, 1), ClearMode::Inside);
   ASSERT_EQ(res.objects[0].fate, CutFate::Replaced);
   ASSERT_EQ(res.objects[0].pieces.size(), 2u);
   const Curve& left = res.objects[0].pieces[0];
@@ -394,7 +421,7 @@ TEST(ClearRegion, BezierCutOnTheTrueCurve) {
     for (const Pt q : geom::Tessellate(piece, 1e-4)) EXPECT_LT(distance(q), 1e-4);
 }
 
-TEST(ClearRegion, WholeObjects) {
+TEST_P(ClearRegionTest, WholeObjects) {
   const std::vector<Curve> square = Square(0, 0, 1);
   const std::vector<Curve> objects{
       Seg(-0.5, 0, 0.5, 0),  // inside
@@ -422,23 +449,23 @@ TEST(ClearRegion, WholeObjects) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto res = ClearRegion(objects, square, c.mode);
+    const auto res = Clear(objects, square, c.mode);
     ASSERT_EQ(res.objects.size(), objects.size());
     for (size_t i = 0; i < objects.size(); ++i)
       EXPECT_EQ(res.objects[i].fate, c.fates[i]) << "object " << i;
   }
 }
 
-TEST(ClearRegion, NestedLoopsUnite) {
+TEST_P(ClearRegionTest, NestedLoopsUnite) {
   // The inner circle is no hole: the region is the union of the interiors.
-  const auto res = ClearRegion({Seg(-1, 0, 1, 0), Seg(3, 0, 4, 0), Seg(-8, 0, -6, 0)},
-                               {Circ(0, 0, 5), Circ(0, 0, 2)}, ClearMode::Inside);
+  const auto res = Clear({Seg(-1, 0, 1, 0), Seg(3, 0, 4, 0), Seg(-8, 0, -6, 0)},
+                         {Circ(0, 0, 5), Circ(0, 0, 2)}, ClearMode::Inside);
   EXPECT_EQ(res.objects[0].fate, CutFate::Deleted);
   EXPECT_EQ(res.objects[1].fate, CutFate::Deleted);
   EXPECT_EQ(res.objects[2].fate, CutFate::Unchanged);
 }
 
-TEST(ClearRegion, NoLoopCutsNothing) {
+TEST_P(ClearRegionTest, NoLoopCutsNothing) {
   const std::vector<Curve> objects{Seg(-5, 0.5, 5, 0.5), Circ(0, 0, 1)};
   struct Case {
     std::string name;
@@ -455,13 +482,13 @@ TEST(ClearRegion, NoLoopCutsNothing) {
   for (const Case& c : cases)
     for (const ClearMode mode : {ClearMode::Inside, ClearMode::Outside}) {
       SCOPED_TRACE(c.name + (mode == ClearMode::Inside ? ", inside" : ", outside"));
-      const auto res = ClearRegion(objects, c.region, mode);
+      const auto res = Clear(objects, c.region, mode);
       EXPECT_TRUE(res.regionEmpty);
       for (const auto& o : res.objects) EXPECT_EQ(o.fate, CutFate::Unchanged);
     }
   // Ends within the join tolerance do close the loop.
-  const auto res = ClearRegion(objects, {Seg(0, 0, 1, 0), Seg(1, 0, 0, 1), Seg(0, 1, 0, 1e-8)},
-                               ClearMode::Inside);
+  const auto res =
+      Clear(objects, {Seg(0, 0, 1, 0), Seg(1, 0, 0, 1), Seg(0, 1, 0, 1e-8)}, ClearMode::Inside);
   EXPECT_FALSE(res.regionEmpty);
 }
 
@@ -632,7 +659,7 @@ Curve RandomCurve(std::mt19937& g, int kind) {
   }
 }
 
-TEST(ClearRegion, RandomObjectsAgainstCirclesAndPolygons) {
+TEST_P(ClearRegionTest, RandomObjectsAgainstCirclesAndPolygons) {
   for (int seed = 0; seed < 30; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 g(seed);
@@ -694,7 +721,7 @@ TEST(ClearRegion, RandomObjectsAgainstCirclesAndPolygons) {
 
     for (const ClearMode mode : {ClearMode::Inside, ClearMode::Outside}) {
       const bool keepInside = mode == ClearMode::Outside;
-      const auto res = ClearRegion(objects, region, mode);
+      const auto res = Clear(objects, region, mode);
       ASSERT_FALSE(res.regionEmpty);
       // The region's own curves lie on its boundary or inside it.
       for (size_t i = own; i < objects.size(); ++i)

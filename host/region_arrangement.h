@@ -1,0 +1,168 @@
+// The planar arrangement of primitives: a packed box tree to find neighbours, clusters of points
+// that are one within a tolerance, and every primitive split where it meets another.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/region_curves.h"
+
+namespace host::regions::detail {
+
+// ---------------------------------------------------------------------------------------------
+// A bulk-loaded R-tree of boxes (sort-tile-recursive packing), queried by box.
+
+class BoxIndex {
+ public:
+  BoxIndex() = default;
+  explicit BoxIndex(const std::vector<Box>& boxes) {
+    std::vector<std::pair<Box, int>> leaves;
+    for (size_t i = 0; i < boxes.size(); ++i)
+      if (!boxes[i].empty) leaves.push_back({boxes[i], static_cast<int>(i)});
+    if (leaves.empty()) return;
+    Pack(leaves);
+    for (const auto& [b, id] : leaves) {
+      items_.push_back(id);
+      itemBoxes_.push_back(b);
+    }
+    levels_.push_back(Group(itemBoxes_));
+    while (levels_.back().size() > 1) {
+      std::vector<std::pair<Box, int>> nodes;
+      for (size_t i = 0; i < levels_.back().size(); ++i)
+        nodes.push_back({levels_.back()[i].box, static_cast<int>(i)});
+      Pack(nodes);
+      std::vector<Node> reordered;
+      std::vector<Box> boxesBelow;
+      for (const auto& [b, i] : nodes) {
+        reordered.push_back(levels_.back()[i]);
+        boxesBelow.push_back(b);
+      }
+      levels_.back() = std::move(reordered);
+      levels_.push_back(Group(boxesBelow));
+    }
+  }
+
+  template <class F>
+  void Query(const Box& q, F&& visit) const {
+    if (levels_.empty()) return;
+    Visit(levels_.size() - 1, 0, q, visit);
+  }
+
+ private:
+  static constexpr size_t kFan = 8;
+  struct Node {
+    Box box;
+    size_t begin = 0, end = 0;
+  };
+
+  static void Pack(std::vector<std::pair<Box, int>>& v) {
+    const auto cx = [](const Box& b) { return b.x0 + b.x1; };
+    const auto cy = [](const Box& b) { return b.y0 + b.y1; };
+    std::sort(v.begin(), v.end(),
+              [&](const auto& l, const auto& r) { return cx(l.first) < cx(r.first); });
+    const size_t nodes = (v.size() + kFan - 1) / kFan;
+    const size_t slice =
+        kFan * static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(nodes))));
+    for (size_t s = 0; s < v.size(); s += slice) {
+      const auto end = v.begin() + static_cast<std::ptrdiff_t>(std::min(s + slice, v.size()));
+      std::sort(v.begin() + static_cast<std::ptrdiff_t>(s), end,
+                [&](const auto& l, const auto& r) { return cy(l.first) < cy(r.first); });
+    }
+  }
+
+  static std::vector<Node> Group(const std::vector<Box>& below) {
+    std::vector<Node> out;
+    for (size_t i = 0; i < below.size(); i += kFan) {
+      Node n;
+      n.begin = i;
+      n.end = std::min(i + kFan, below.size());
+      for (size_t k = n.begin; k < n.end; ++k) n.box.Add(below[k]);
+      out.push_back(n);
+    }
+    return out;
+  }
+
+  template <class F>
+  void Visit(size_t level, size_t i, const Box& q, F& visit) const {
+    const Node& n = levels_[level][i];
+    if (!Overlap(n.box, q)) return;
+    for (size_t k = n.begin; k < n.end; ++k) {
+      if (level == 0) {
+        if (Overlap(itemBoxes_[k], q)) visit(items_[k]);
+      } else {
+        Visit(level - 1, k, q, visit);
+      }
+    }
+  }
+
+  std::vector<int> items_;
+  std::vector<Box> itemBoxes_;
+  std::vector<std::vector<Node>> levels_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Points within eps of an earlier point become that point.
+
+class Clusters {
+ public:
+  explicit Clusters(double eps) : eps_(eps) {}
+
+  int Add(Pt p) {
+    const int64_t cx = Cell(p.x), cy = Cell(p.y);
+    for (int64_t dx = -1; dx <= 1; ++dx)
+      for (int64_t dy = -1; dy <= 1; ++dy) {
+        const auto it = grid_.find(Key(cx + dx, cy + dy));
+        if (it == grid_.end()) continue;
+        for (const int id : it->second)
+          if (Dist(pts_[static_cast<size_t>(id)], p) <= eps_) return id;
+      }
+    const int id = static_cast<int>(pts_.size());
+    pts_.push_back(p);
+    grid_[Key(cx, cy)].push_back(id);
+    return id;
+  }
+
+  const std::vector<Pt>& points() const { return pts_; }
+
+ private:
+  int64_t Cell(double v) const {
+    return static_cast<int64_t>(std::floor(std::clamp(v / eps_, -4e18, 4e18)));
+  }
+  // Cells that share a key only cost a distance test.
+  static uint64_t Key(int64_t x, int64_t y) {
+    return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
+  }
+
+  double eps_;
+  std::vector<Pt> pts_;
+  std::unordered_map<uint64_t, std::vector<int>> grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The planar arrangement: every primitive split at every point where it meets another, the split
+// points merged within the join tolerance, coincident pieces kept once.
+
+struct Edge {
+  int prim = 0;
+  double u0 = 0, u1 = 1;
+  int v0 = 0, v1 = 0;
+};
+
+struct Arrangement {
+  std::vector<Pt> verts;
+  std::vector<Edge> edges;
+};
+
+// The key of an unordered pair of ids.
+inline uint64_t PairKey(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol);
+
+}  // namespace host::regions::detail

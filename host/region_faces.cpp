@@ -1,0 +1,529 @@
+// Faces of arrangements: the arrangement polygonized with GEOS, the face around a point rebuilt
+// from the original pieces, and the region of ClearRegion.
+#include "host/region_faces.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace host::regions {
+namespace detail {
+namespace {
+
+// Chords of an arc: at most a quarter turn and within tol of the arc, at least two.
+int ArcSteps(double r, double sweep, double tol) {
+  double h = M_PI / 2;
+  if (r > tol) h = std::min(h, 2 * std::acos(1 - tol / r));
+  return static_cast<int>(std::clamp(std::ceil(sweep / h), 2.0, 1e5));
+}
+
+// Where an arc passes within `tol` of `focus` (a point to be located, no nearer to any curve than
+// `join`), its chords are kept within join / 4 of the arc around the focus's angle: the point
+// then lies on the same side of the chords as of the arc.
+struct Focus {
+  Pt at;
+  double join = 0;
+};
+
+void ArcChords(const Prim& p, double u0, double u1, double tol, int least, std::vector<Pt>& pts) {
+  const int n = std::max(ArcSteps(p.r, std::fabs(p.sw) * (u1 - u0), tol), least);
+  for (int k = 1; k < n; ++k) pts.push_back(At(p, u0 + (u1 - u0) * k / n));
+}
+
+std::vector<Pt> EdgePoints(const Prim& p, const Edge& e, const std::vector<Pt>& verts, double tol,
+                           const Focus* focus = nullptr) {
+  std::vector<Pt> pts{verts[static_cast<size_t>(e.v0)]};
+  if (p.arc) {
+    const int least = e.v0 == e.v1 ? 3 : 2;
+    double uf = -1, du = 0;
+    if (focus && DistTo(p, focus->at) < 2 * tol) {
+      uf = ArcU(p, std::atan2(focus->at.y - p.c.y, focus->at.x - p.c.x), 0);
+      du = std::acos(std::max(1 - focus->join / (4 * p.r), -1.0)) / std::fabs(p.sw);
+    }
+    if (uf - du > e.u0 && uf + du < e.u1) {
+      ArcChords(p, e.u0, uf - du, tol, 1, pts);
+      pts.push_back(At(p, uf - du));
+      pts.push_back(At(p, uf + du));
+      ArcChords(p, uf + du, e.u1, tol, 1, pts);
+    } else {
+      ArcChords(p, e.u0, e.u1, tol, least, pts);
+    }
+  }
+  pts.push_back(verts[static_cast<size_t>(e.v1)]);
+  return pts;
+}
+
+GEOSGeometry* MakeLine(GEOSContextHandle_t h, const std::vector<Pt>& pts) {
+  std::vector<double> buf;
+  buf.reserve(pts.size() * 2);
+  for (const Pt& p : pts) {
+    buf.push_back(p.x);
+    buf.push_back(p.y);
+  }
+  GEOSCoordSequence* seq =
+      GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(pts.size()), 0, 0);
+  return seq ? GEOSGeom_createLineString_r(h, seq) : nullptr;
+}
+
+// Polygons of the faces that the (noded) lines enclose.
+GeomPtr Polygonize(const Geos& g, const std::vector<std::vector<Pt>>& lines) {
+  std::vector<GEOSGeometry*> geoms;
+  for (const auto& l : lines)
+    if (GEOSGeometry* ls = l.size() >= 2 ? MakeLine(g.h(), l) : nullptr) geoms.push_back(ls);
+  GEOSGeometry* out =
+      geoms.empty() ? nullptr
+                    : GEOSPolygonize_r(g.h(), geoms.data(), static_cast<unsigned>(geoms.size()));
+  for (GEOSGeometry* ls : geoms) GEOSGeom_destroy_r(g.h(), ls);
+  return GeomPtr(out, GeomDeleter{g.h()});
+}
+
+std::vector<Pt> RingPoints(GEOSContextHandle_t h, const GEOSGeometry* ring) {
+  const GEOSCoordSequence* seq = ring ? GEOSGeom_getCoordSeq_r(h, ring) : nullptr;
+  unsigned n = 0;
+  if (!seq || !GEOSCoordSeq_getSize_r(h, seq, &n) || n == 0) return {};
+  std::vector<double> buf(2 * static_cast<size_t>(n));
+  if (!GEOSCoordSeq_copyToBuffer_r(h, seq, buf.data(), 0, 0)) return {};
+  std::vector<Pt> pts(n);
+  for (unsigned i = 0; i < n; ++i) pts[i] = {buf[2 * i], buf[2 * i + 1]};
+  return pts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rings as point lists (closed: last == first).
+
+double SignedArea(const std::vector<Pt>& ring) {
+  double a = 0;
+  for (size_t i = 0; i + 1 < ring.size(); ++i) a += Cross(ring[i], ring[i + 1]);
+  return a / 2;
+}
+
+bool InRing(const std::vector<Pt>& ring, Pt p) {
+  bool in = false;
+  for (size_t i = 0; i + 1 < ring.size(); ++i) {
+    const Pt a = ring[i], b = ring[i + 1];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) in = !in;
+  }
+  return in;
+}
+
+struct Face {
+  std::vector<std::vector<Pt>> rings;  // shell, then holes
+  Box box;
+  double area = 0;
+};
+
+bool InFace(const Face& f, Pt p) {
+  if (!Inside(f.box, p) || !InRing(f.rings[0], p)) return false;
+  for (size_t i = 1; i < f.rings.size(); ++i)
+    if (InRing(f.rings[i], p)) return false;
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Face rings back to loops of the original pieces.
+
+struct CoordKey {
+  uint64_t x, y;
+  bool operator==(const CoordKey&) const = default;
+};
+struct CoordHash {
+  size_t operator()(const CoordKey& k) const {
+    return static_cast<size_t>(k.x * 0x9E3779B97F4A7C15ull ^ k.y);
+  }
+};
+CoordKey KeyOf(Pt p) {
+  return {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)};
+}
+
+class LoopBuilder {
+ public:
+  LoopBuilder(const std::vector<Curve>& curves, const std::vector<Prim>& prims,
+              const Arrangement& ar, const std::vector<std::vector<Pt>>& edgePts)
+      : curves_(curves), prims_(prims), ar_(ar), edgePts_(edgePts) {
+    for (size_t v = 0; v < ar.verts.size(); ++v)
+      vertexAt_.emplace(KeyOf(ar.verts[v]), static_cast<int>(v));
+    for (size_t e = 0; e < ar.edges.size(); ++e) {
+      const auto& pts = edgePts[e];
+      for (size_t k = 1; k + 1 < pts.size(); ++k)
+        edgeAt_.emplace(KeyOf(pts[k]), static_cast<int>(e));
+      if (pts.size() == 2)
+        lineByEnds_.emplace(PairKey(ar.edges[e].v0, ar.edges[e].v1), static_cast<int>(e));
+    }
+  }
+
+  Loop Build(std::vector<Pt> ring, bool hole) const {
+    Loop loop;
+    loop.hole = hole;
+    if (ring.size() < 4) return loop;
+    if ((SignedArea(ring) > 0) == hole) std::reverse(ring.begin(), ring.end());
+    ring.pop_back();
+    const size_t n = ring.size();
+    size_t start = n;
+    for (size_t i = 0; i < n && start == n; ++i)
+      if (vertexAt_.count(KeyOf(ring[i]))) start = i;
+    if (start == n) {
+      loop.pieces.push_back(ClosedPolyline(ring));
+      return loop;
+    }
+    std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
+    ring.push_back(ring.front());
+
+    std::vector<Step> steps;
+    size_t i = 0;
+    while (i + 1 < ring.size()) {
+      size_t j = i + 1;
+      while (j + 1 < ring.size() && !vertexAt_.count(KeyOf(ring[j]))) ++j;
+      steps.push_back(MakeStep(ring, i, j));
+      i = j;
+    }
+    // Runs of steps along one piece of one curve become one piece.
+    std::vector<std::vector<Step>> runs;
+    for (const Step& s : steps) {
+      if (!runs.empty() && Joins(runs.back().back(), s))
+        runs.back().push_back(s);
+      else
+        runs.push_back({s});
+    }
+    if (runs.size() > 1 && Joins(runs.back().back(), runs.front().front())) {
+      runs.back().insert(runs.back().end(), runs.front().begin(), runs.front().end());
+      runs.erase(runs.begin());
+    }
+    for (const auto& run : runs) loop.pieces.push_back(Piece(run, runs.size() == 1));
+    return loop;
+  }
+
+ private:
+  struct Step {
+    int edge = -1;  // -1: a stretch not traced to any edge, kept as its points
+    bool fwd = true;
+    std::vector<Pt> pts;
+  };
+
+  Step MakeStep(const std::vector<Pt>& ring, size_t i, size_t j) const {
+    Step s;
+    s.pts.assign(ring.begin() + static_cast<std::ptrdiff_t>(i),
+                 ring.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+    const int va = vertexAt_.at(KeyOf(ring[i]));
+    const int vb = vertexAt_.count(KeyOf(ring[j])) ? vertexAt_.at(KeyOf(ring[j])) : -1;
+    int e = -1;
+    for (size_t k = i + 1; k < j && e < 0; ++k)
+      if (const auto it = edgeAt_.find(KeyOf(ring[k])); it != edgeAt_.end()) e = it->second;
+    if (e < 0 && vb >= 0)
+      if (const auto it = lineByEnds_.find(PairKey(va, vb)); it != lineByEnds_.end())
+        e = it->second;
+    if (e < 0) return s;
+    const Edge& edge = ar_.edges[static_cast<size_t>(e)];
+    const auto& ep = edgePts_[static_cast<size_t>(e)];
+    if (edge.v0 != edge.v1) {
+      if (edge.v0 == va && edge.v1 == vb) {
+        s.fwd = true;
+      } else if (edge.v1 == va && edge.v0 == vb) {
+        s.fwd = false;
+      } else {
+        return s;
+      }
+    } else {
+      if (edge.v0 != va || j < i + 2) return s;
+      s.fwd = Same(ring[i + 1], ep[1]);
+    }
+    s.edge = e;
+    return s;
+  }
+
+  const Prim& PrimOf(const Step& s) const {
+    return prims_[static_cast<size_t>(ar_.edges[static_cast<size_t>(s.edge)].prim)];
+  }
+  const Curve& CurveOf(const Step& s) const { return curves_[static_cast<size_t>(PrimOf(s).src)]; }
+  double From(const Step& s) const {
+    const Edge& e = ar_.edges[static_cast<size_t>(s.edge)];
+    return s.fwd ? e.u0 : e.u1;
+  }
+  double To(const Step& s) const {
+    const Edge& e = ar_.edges[static_cast<size_t>(s.edge)];
+    return s.fwd ? e.u1 : e.u0;
+  }
+  static bool Chordal(const Curve& c) {
+    return c.kind == CurveKind::Polyline || c.kind == CurveKind::Bezier;
+  }
+
+  bool Joins(const Step& a, const Step& b) const {
+    if (a.edge < 0 || b.edge < 0) return false;
+    const int pa = ar_.edges[static_cast<size_t>(a.edge)].prim,
+              pb = ar_.edges[static_cast<size_t>(b.edge)].prim;
+    if (PrimOf(a).src != PrimOf(b).src) return false;
+    if (Chordal(CurveOf(a))) return true;
+    if (pa != pb || a.fwd != b.fwd) return false;
+    if (To(a) == From(b)) return true;
+    // A circle's parameter wraps from 1 back to 0.
+    return FullCircle(PrimOf(a)) && std::fabs(To(a) - From(b)) == 1.0;
+  }
+
+  Curve ClosedPolyline(std::vector<Pt> pts) const {
+    Curve c;
+    c.kind = CurveKind::Polyline;
+    c.pts = std::move(pts);
+    c.closed = true;
+    return c;
+  }
+
+  Curve Piece(const std::vector<Step>& run, bool whole) const {
+    const Step& first = run.front();
+    const Pt from = first.pts.front(), to = run.back().pts.back();
+    if (first.edge < 0) {
+      Curve c;
+      c.kind = CurveKind::Polyline;
+      c.pts = first.pts;
+      return c;
+    }
+    const Curve& src = CurveOf(first);
+    Curve c;
+    c.style = src.style;
+    if (Chordal(src)) {
+      c.kind = CurveKind::Polyline;
+      for (const Step& s : run)
+        c.pts.insert(c.pts.end(), s.pts.begin() + (c.pts.empty() ? 0 : 1), s.pts.end());
+      if (whole && Same(c.pts.front(), c.pts.back())) {
+        c.pts.pop_back();
+        c.closed = true;
+      }
+      return c;
+    }
+    const Prim& p = PrimOf(first);
+    if (!p.arc) {
+      c.kind = CurveKind::Segment;
+      c.p0 = from;
+      c.p1 = to;
+      return c;
+    }
+    double sweep = 0;
+    for (const Step& s : run) sweep += std::fabs(p.sw) * std::fabs(To(s) - From(s));
+    const int dir = (p.sw >= 0) == first.fwd ? 1 : -1;
+    c.c = p.c;
+    c.r = p.r;
+    const bool full = sweep >= kTwoPi * (1 - 1e-12);
+    if (full && whole && dir > 0) {
+      c.kind = CurveKind::Circle;
+      return c;
+    }
+    c.kind = CurveKind::Arc;
+    c.dir = dir;
+    c.a0 = std::atan2(from.y - p.c.y, from.x - p.c.x) / kDeg;
+    c.a1 = full ? c.a0 + dir * 360.0 : std::atan2(to.y - p.c.y, to.x - p.c.x) / kDeg;
+    return c;
+  }
+
+  const std::vector<Curve>& curves_;
+  const std::vector<Prim>& prims_;
+  const Arrangement& ar_;
+  const std::vector<std::vector<Pt>>& edgePts_;
+  std::unordered_map<CoordKey, int, CoordHash> vertexAt_, edgeAt_;
+  std::unordered_map<uint64_t, int> lineByEnds_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Region of ClearRegion: loops found on the graph of curve ends, each group of loops that share
+// ends polygonized on its own, the groups united.
+
+// Bridges of a multigraph (edges on no cycle), by Tarjan's low links without recursion.
+std::vector<bool> Bridges(size_t nv, const std::vector<std::array<int, 2>>& ends) {
+  std::vector<std::vector<std::pair<int, int>>> adj(nv);
+  for (size_t e = 0; e < ends.size(); ++e) {
+    adj[static_cast<size_t>(ends[e][0])].push_back({ends[e][1], static_cast<int>(e)});
+    adj[static_cast<size_t>(ends[e][1])].push_back({ends[e][0], static_cast<int>(e)});
+  }
+  std::vector<int> disc(nv, -1), low(nv, 0);
+  std::vector<bool> bridge(ends.size(), false);
+  struct Frame {
+    int v, parentEdge;
+    size_t next;
+  };
+  std::vector<Frame> stack;
+  int timer = 0;
+  for (size_t s = 0; s < nv; ++s) {
+    if (disc[s] >= 0) continue;
+    disc[s] = low[s] = timer++;
+    stack.push_back({static_cast<int>(s), -1, 0});
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      const size_t v = static_cast<size_t>(f.v);
+      if (f.next < adj[v].size()) {
+        const auto [w, e] = adj[v][f.next++];
+        if (e == f.parentEdge) continue;
+        const size_t wi = static_cast<size_t>(w);
+        if (disc[wi] < 0) {
+          disc[wi] = low[wi] = timer++;
+          stack.push_back({w, e, 0});
+        } else {
+          low[v] = std::min(low[v], disc[wi]);
+        }
+        continue;
+      }
+      const Frame done = f;
+      stack.pop_back();
+      if (stack.empty()) break;
+      const size_t p = static_cast<size_t>(stack.back().v), c = static_cast<size_t>(done.v);
+      low[p] = std::min(low[p], low[c]);
+      if (low[c] > disc[p]) bridge[static_cast<size_t>(done.parentEdge)] = true;
+    }
+  }
+  return bridge;
+}
+
+int Find(std::vector<int>& parent, int i) {
+  while (parent[static_cast<size_t>(i)] != i)
+    i = parent[static_cast<size_t>(i)] =
+        parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+  return i;
+}
+
+}  // namespace
+
+GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
+                                const std::vector<Curve>& curves) {
+  std::vector<Prim> prims;
+  for (const size_t i : members) Decompose(curves[i], static_cast<int>(i), tol_.chord, prims);
+  if (prims.empty()) return nullptr;
+  const Arrangement ar = Arrange(prims, tol_);
+  std::vector<std::vector<Pt>> lines;
+  for (const Edge& e : ar.edges)
+    lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol_.chord));
+  edges_.insert(edges_.end(), prims.begin(), prims.end());
+  const GeomPtr faces = Polygonize(geos_, lines);
+  if (!faces || GEOSisEmpty_r(geos_.h(), faces.get())) return nullptr;
+  return GEOSUnaryUnion_r(geos_.h(), faces.get());
+}
+
+Region::Region(const std::vector<Curve>& curves) {
+  std::vector<size_t> usable;
+  for (size_t i = 0; i < curves.size(); ++i) {
+    if (!CurveFinite(curves[i])) continue;
+    usable.push_back(i);
+    box_.Add(CurveBox(curves[i]));
+  }
+  tol_ = TolFor(box_);
+
+  // Closed curves are loops by themselves; open ones join at their ends.
+  std::vector<std::vector<size_t>> groups;
+  Clusters ends(tol_.join);
+  std::vector<std::array<int, 2>> graph;
+  std::vector<size_t> graphCurve;
+  for (const size_t i : usable) {
+    const Curve& c = curves[i];
+    const bool degenerate =
+        (c.kind == CurveKind::Segment && Dist(c.p0, c.p1) <= tol_.join) ||
+        ((c.kind == CurveKind::Circle || c.kind == CurveKind::Arc) && !(c.r > tol_.join)) ||
+        ((c.kind == CurveKind::Polyline || c.kind == CurveKind::Bezier) && c.pts.size() < 2);
+    if (degenerate) continue;
+    if (Periodic(c) || geom::IsClosed(c, tol_.join)) {
+      groups.push_back({i});
+      continue;
+    }
+    graph.push_back({ends.Add(geom::StartPoint(c)), ends.Add(geom::EndPoint(c))});
+    graphCurve.push_back(i);
+  }
+  const size_t nv = ends.points().size();
+  const std::vector<bool> bridge = Bridges(nv, graph);
+  std::vector<int> parent(nv);
+  std::iota(parent.begin(), parent.end(), 0);
+  for (size_t e = 0; e < graph.size(); ++e)
+    if (!bridge[e])
+      parent[static_cast<size_t>(Find(parent, graph[e][0]))] = Find(parent, graph[e][1]);
+  std::unordered_map<int, size_t> groupOf;
+  for (size_t e = 0; e < graph.size(); ++e) {
+    if (bridge[e]) continue;
+    const int root = Find(parent, graph[e][0]);
+    const auto [it, added] = groupOf.emplace(root, groups.size());
+    if (added) groups.emplace_back();
+    groups[it->second].push_back(graphCurve[e]);
+  }
+
+  std::vector<GEOSGeometry*> areas;
+  for (const auto& g : groups)
+    if (GEOSGeometry* a = GroupArea(g, curves)) areas.push_back(a);
+  if (areas.empty()) return;
+  GEOSGeometry* all = nullptr;
+  if (areas.size() == 1) {
+    all = areas[0];
+  } else {
+    GeomPtr bag(GEOSGeom_createCollection_r(geos_.h(), GEOS_GEOMETRYCOLLECTION, areas.data(),
+                                            static_cast<unsigned>(areas.size())),
+                GeomDeleter{geos_.h()});
+    if (!bag) {
+      for (GEOSGeometry* a : areas) GEOSGeom_destroy_r(geos_.h(), a);
+      return;
+    }
+    all = GEOSUnaryUnion_r(geos_.h(), bag.get());
+  }
+  area_ = GeomPtr(all, GeomDeleter{geos_.h()});
+  if (!area_ || GEOSisEmpty_r(geos_.h(), area_.get()) == 1) return;
+  std::vector<Box> boxes;
+  for (const Prim& p : edges_) boxes.push_back(p.box);
+  index_ = BoxIndex(boxes);
+  prepared_ = PreparedPtr(GEOSPrepare_r(geos_.h(), area_.get()), PreparedDeleter{geos_.h()});
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p) {
+  if (!Finite(p)) return {};
+  std::vector<Curve> usable;
+  Box box;
+  for (const Curve& c : curves) {
+    if (!CurveFinite(c)) continue;
+    usable.push_back(c);
+    box.Add(CurveBox(c));
+  }
+  const Tol tol = TolFor(box);
+  std::vector<Prim> prims;
+  for (size_t i = 0; i < usable.size(); ++i)
+    Decompose(usable[i], static_cast<int>(i), tol.chord, prims);
+  for (const Prim& pr : prims)
+    if (Inside(Expand(pr.box, tol.join), p) && DistTo(pr, p) <= tol.join) return {};
+
+  const Arrangement ar = Arrange(prims, tol);
+  std::vector<std::vector<Pt>> lines;
+  lines.reserve(ar.edges.size());
+  const Focus focus{p, tol.join};
+  for (const Edge& e : ar.edges)
+    lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol.chord, &focus));
+
+  const Geos geos;
+  const GeomPtr polys = Polygonize(geos, lines);
+  if (!polys) return {};
+  const GEOSContextHandle_t h = geos.h();
+  std::optional<Face> found;
+  const int count = GEOSGetNumGeometries_r(h, polys.get());
+  for (int i = 0; i < count; ++i) {
+    const GEOSGeometry* poly = GEOSGetGeometryN_r(h, polys.get(), i);
+    Face f;
+    f.rings.push_back(RingPoints(h, GEOSGetExteriorRing_r(h, poly)));
+    if (f.rings[0].size() < 4) continue;
+    for (const Pt& q : f.rings[0]) f.box.Add(q);
+    if (!Inside(f.box, p)) continue;
+    const int holes = GEOSGetNumInteriorRings_r(h, poly);
+    for (int k = 0; k < holes; ++k)
+      f.rings.push_back(RingPoints(h, GEOSGetInteriorRingN_r(h, poly, k)));
+    if (!InFace(f, p)) continue;
+    f.area = std::fabs(SignedArea(f.rings[0]));
+    // Faces only overlap where chords of nearly tangent curves cross: take the smallest.
+    if (!found || f.area < found->area) found = std::move(f);
+  }
+  if (!found) return {};
+
+  const LoopBuilder builder(usable, prims, ar, lines);
+  std::vector<Loop> loops;
+  for (size_t k = 0; k < found->rings.size(); ++k) {
+    Loop loop = builder.Build(found->rings[k], /*hole=*/k > 0);
+    if (!loop.pieces.empty()) loops.push_back(std::move(loop));
+  }
+  return loops;
+}
+
+}  // namespace host::regions
