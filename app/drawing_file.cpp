@@ -143,7 +143,7 @@ void LoadDrawing(const std::string& path) {
       if (top.Has("type") || top.Has("views") || top.Has("sectionLines"))
         top.Fail("a drawing holds either a saved document or a description, not both");
       try {
-        host::DocumentFromJson(saved->Value().dump());
+        host::DocumentFromJson(saved->Value());
       } catch (const host::HostError& e) {
         saved->Fail(PlainMessage(e.what()));
       }
@@ -172,10 +172,24 @@ void OpenShaftView() {
 }
 
 void SaveDrawing(const std::string& path) {
-  const nlohmann::ordered_json out = {
-      {"format", kDrawingFormat},
-      {"document", nlohmann::ordered_json::parse(host::DocumentToJson())}};
-  WriteFileAtomically(path, out.dump(1) + "\n");
+  std::string document;
+  try {
+    document = host::DocumentJson().dump(1);
+  } catch (const host::HostError& e) {
+    throw std::runtime_error(path +
+                             ": not saved, the file is left as it was: " + PlainMessage(e.what()));
+  }
+  // The file is {"format": ..., "document": ...} written with an indent of one: the document's
+  // own text, one level deeper. Its strings hold no line ends (JSON escapes them), so every line
+  // end of the text starts a line of the document.
+  std::string text = "{\n \"format\": " + json(kDrawingFormat).dump() + ",\n \"document\": ";
+  text.reserve(text.size() + document.size() + document.size() / 8 + 4);
+  for (const char c : document) {
+    text.push_back(c);
+    if (c == '\n') text.push_back(' ');
+  }
+  text += "\n}\n";
+  WriteFileAtomically(path, text);
 }
 
 std::string NewDrawingText() {

@@ -11,16 +11,19 @@
 #include "app/run_job.h"
 #include "app/settings_folder.h"
 #include "app/shaft_file.h"
+#include "entry/guard.h"
 #include "host/document.h"
 #include "platform/pause.h"
 
 namespace {
 
 // Exit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line or
-// an input file that cannot be used (the drawing is left as it was).
+// an input file that cannot be used (the drawing is left as it was); 3 the library ended the run
+// early (the drawing is saved with what it drew until then).
 constexpr int kExitOk = 0;
 constexpr int kExitOutput = 1;
 constexpr int kExitInput = 2;
+constexpr int kExitEndedEarly = 3;
 
 constexpr char kDescription[] =
     "Draws the cross-sections or an end view of a shaft into a drawing, as the shaft-design\n"
@@ -42,7 +45,8 @@ constexpr char kDescription[] =
 
 constexpr char kFooter[] =
     "\nExit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line\n"
-    "or a file that cannot be used (the drawing is then left unchanged).\n"
+    "or a file that cannot be used (the drawing is then left unchanged); 3 the library ended the\n"
+    "run early on an error (the drawing is saved with what was drawn until then).\n"
     "File formats: docs/shaft-format.md, docs/drawing-format.md.";
 
 struct Options {
@@ -99,17 +103,26 @@ int Draw(const Options& o, app::Job job) {
     return Fail(kExitInput, e.what());
   }
 
+  // A run the library ended early is saved all the same, as the design application keeps what
+  // was drawn, and then reported.
+  const entry::CallOutcome outcome = entry::LastCallOutcome();
+  const std::string endedEarly =
+      "the run ended early, part of the result is missing: " +
+      (outcome.error.empty() ? std::string("an error without a text") : outcome.error);
   try {
     app::SaveDrawing(o.drawing);
   } catch (const std::exception& e) {
+    if (outcome.endedEarly) Fail(kExitEndedEarly, endedEarly);
     return Fail(kExitOutput, e.what());
   }
   try {
     if (!o.svg.empty()) host::render::RenderSvg(host::RenderListOf(), o.svg);
     if (!o.png.empty()) host::render::RenderPng(host::RenderListOf(), o.png);
   } catch (const std::exception& e) {
+    if (outcome.endedEarly) Fail(kExitEndedEarly, endedEarly);
     return Fail(kExitOutput, std::string("the picture cannot be written: ") + e.what());
   }
+  if (outcome.endedEarly) return Fail(kExitEndedEarly, endedEarly);
   return kExitOk;
 }
 

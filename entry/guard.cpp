@@ -1,7 +1,9 @@
 // The entry guard.
 #include "entry/guard.h"
 
+#include <exception>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "core/dictionary.h"
@@ -27,7 +29,36 @@ class DialogOwnerScope {
   DialogOwnerScope& operator=(const DialogOwnerScope&) = delete;
 };
 
+CallOutcome& Outcome() {
+  static CallOutcome outcome;
+  return outcome;
+}
+
+// Keeps how the call ended and the text of the exception that ended it. Copying the text may
+// itself run out of memory; the call must still return silently, so the text stays empty then.
+void RecordEarlyEnd(const std::exception_ptr& error) noexcept {
+  CallOutcome& outcome = Outcome();
+  outcome.endedEarly = true;
+  try {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+      outcome.error = "memory is exhausted";
+    } catch (const std::exception& e) {
+      outcome.error = e.what();
+    } catch (...) {
+      outcome.error = "an exception of no standard type";
+    }
+  } catch (...) {
+    outcome.error.clear();
+  }
+}
+
 }  // namespace
+
+const CallOutcome& LastCallOutcome() {
+  return Outcome();
+}
 
 void RegisterClassesOnce() {
   static std::once_flag once;
@@ -39,6 +70,8 @@ void RegisterClassesOnce() {
 
 void RunGuarded(platform::WindowHandle window, const std::function<void()>& run) {
   int depth = 0;
+  Outcome().endedEarly = false;
+  Outcome().error.clear();
   try {
     depth = host::MatrixDepth();
     RegisterClassesOnce();
@@ -47,6 +80,7 @@ void RunGuarded(platform::WindowHandle window, const std::function<void()>& run)
     const DialogOwnerScope owner(window);
     run();
   } catch (...) {
+    RecordEarlyEnd(std::current_exception());
     // The scopes have freed the dictionary and cleared the owner while unwinding; what the run
     // pushed, however deep, is popped. What was drawn stays in the drawing.
     try {

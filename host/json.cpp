@@ -356,6 +356,39 @@ model::Document Parse(const json& j) {
   return d;
 }
 
+// The place of the first number in j that is not finite ("hatch.lines[3].p0[1]"), empty when
+// there is none.
+std::string NonFinitePlace(const json& j, const std::string& place) {
+  if (j.is_number_float()) return std::isfinite(j.get<double>()) ? std::string() : place;
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      std::string found = NonFinitePlace(value, place.empty() ? key : place + "." + key);
+      if (!found.empty()) return found;
+    }
+  } else if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i) {
+      std::string found = NonFinitePlace(j[i], place + "[" + std::to_string(i) + "]");
+      if (!found.empty()) return found;
+    }
+  }
+  return {};
+}
+
+bool AllFinite(const json& j) {
+  if (j.is_number_float()) return std::isfinite(j.get<double>());
+  if (j.is_structured())
+    for (const json& value : j)
+      if (!AllFinite(value)) return false;
+  return true;
+}
+
+// JSON writes a number that is not finite as null, which no reader takes back as the number:
+// such a document is refused whole rather than saved damaged.
+[[noreturn]] void RefuseNonFinite(const json& j, const std::string& what) {
+  throw HostError("document: " + what + " holds a number that is not finite at " +
+                  NonFinitePlace(j, {}));
+}
+
 }  // namespace
 
 std::string ToHex(const std::vector<uint8_t>& bytes) {
@@ -368,18 +401,24 @@ std::string ToHex(const std::vector<uint8_t>& bytes) {
   return s;
 }
 
-std::string DocumentToJson() {
+json DocumentJson() {
   const model::Document& d = model::Doc();
   json objects = json::array();
-  for (const auto& [ref, o] : d.objects)
-    if (!o.floating) objects.push_back(ObjectJson(o));
+  for (const auto& [ref, o] : d.objects) {
+    if (o.floating) continue;
+    objects.push_back(ObjectJson(o));
+    if (!AllFinite(objects.back()))
+      RefuseNonFinite(objects.back(),
+                      "object " + std::to_string(ref) + " (" + KindName(o.kind) + ")");
+  }
   json groups = json::array();
   for (const auto& [ref, g] : d.groups) {
     if (g.temporary) continue;
     json jg = {{"ref", ref}, {"members", g.members}};
     if (!g.name.empty()) jg["name"] = g.name;
     if (!g.attrs.empty()) jg["attrs"] = AttrsJson(g.attrs);
-    groups.push_back(jg);
+    if (!AllFinite(jg)) RefuseNonFinite(jg, "group " + std::to_string(ref));
+    groups.push_back(std::move(jg));
   }
   json arrays = json::array();
   for (const auto& [ref, a] : d.arrays) {
@@ -387,23 +426,37 @@ std::string DocumentToJson() {
     for (const auto& item : a.items) items.push_back(ToHex(item));
     json ja = {{"ref", ref}, {"itemSize", a.itemSize}, {"items", items}};
     if (a.owner != 0) ja["owner"] = a.owner;
-    arrays.push_back(ja);
+    arrays.push_back(std::move(ja));
   }
-  const json j = {{"format", kFormat},
-                  {"type", d.type},
-                  {"nextRef", d.nextRef},
-                  {"nextViewNumber", d.nextViewNumber},
-                  {"documentRef", d.documentRef},
-                  {"objects", objects},
-                  {"groups", groups},
-                  {"arrays", arrays}};
-  return j.dump(1);
+  return {{"format", kFormat},
+          {"type", d.type},
+          {"nextRef", d.nextRef},
+          {"nextViewNumber", d.nextViewNumber},
+          {"documentRef", d.documentRef},
+          {"objects", std::move(objects)},
+          {"groups", std::move(groups)},
+          {"arrays", std::move(arrays)}};
+}
+
+std::string DocumentToJson() {
+  return DocumentJson().dump(1);
 }
 
 void DocumentFromJson(const std::string& text) {
+  json parsed;
+  try {
+    parsed = json::parse(text);
+  } catch (const json::exception& e) {
+    ResetDocument(1);
+    throw HostError(std::string("document: ") + e.what());
+  }
+  DocumentFromJson(parsed);
+}
+
+void DocumentFromJson(const json& value) {
   model::Document loaded;
   try {
-    loaded = Parse(json::parse(text));
+    loaded = Parse(value);
   } catch (const json::exception& e) {
     ResetDocument(1);
     throw HostError(std::string("document: ") + e.what());
@@ -415,8 +468,10 @@ void DocumentFromJson(const std::string& text) {
 }
 
 void SaveDocument(const std::string& path) {
+  // The text first: a document that cannot be written leaves the file as it was.
+  const std::string text = DocumentToJson();
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << DocumentToJson();
+  out << text;
   out.close();
   if (!out) throw HostError("cannot write the document " + path);
 }

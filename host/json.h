@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,15 @@ namespace host {
 
 // The whole document as JSON (document type, views, objects, groups but temporary ones, names,
 // macros, attributes, arrays) and back. Loading replaces the document and keeps the references;
-// a malformed document throws HostError and leaves an empty document of type 1.
+// a malformed document throws HostError and leaves an empty document of type 1. A document that
+// holds a number that is not finite is never written: HostError names the object and the place.
 std::string DocumentToJson();
 void DocumentFromJson(const std::string& json);
+// The same as a JSON value, for a caller that embeds the document in a file of its own or has
+// parsed one already: no text is written or parsed twice. DocumentToJson() is
+// DocumentJson().dump(1).
+nlohmann::json DocumentJson();
+void DocumentFromJson(const nlohmann::json& value);
 void SaveDocument(const std::string& path);
 void LoadDocument(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -49,9 +50,8 @@ std::string ReadFile(const fs::path& path) {
 class ShaftdrawTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(testing::TempDir()) / "shaftdraw" /
-           (std::string(info->test_suite_name()) + "." + info->name());
+    // A folder of this test program's own: other builds' test programs run the same tests.
+    dir_ = testsupport::PerTestTempFolder("shaftdraw");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     const fs::path examples = SHAFT_EXAMPLES_DIR;
@@ -250,6 +250,53 @@ TEST_F(ShaftdrawTest, ScaleAnswersGoToTheDialogsInTurn) {
   std::vector<double> scales;
   for (const host::ViewRef view : host::Views()) scales.push_back(host::ViewInfo(view).scale);
   EXPECT_THAT(scales, testing::ElementsAre(1.0, 0.5, 2.5, 1.0));
+}
+
+// The example shaft changed by edit, written to the test's folder under name.
+void WriteShaft(const std::string& path, const std::function<void(nlohmann::json&)>& edit) {
+  nlohmann::json shaft = nlohmann::json::parse(ReadFile(SHAFT_EXAMPLES_DIR "/shaft.json"));
+  edit(shaft);
+  std::ofstream(path) << shaft.dump();
+}
+
+// A run the library ends early: the user is told why with exit code 3, and the drawing is saved
+// with what was drawn before the error.
+TEST_F(ShaftdrawTest, ARunEndedEarlyIsReportedAndItsDrawingSaved) {
+  const struct {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+    const char* message;
+    const char* kept;  // a group the saved drawing holds
+  } cases[] = {
+      {"GearOfNoTeeth",
+       [](nlohmann::json& shaft) {
+         for (nlohmann::json& e : shaft["outer"])
+           if (e["kind"] == 3)
+             for (nlohmann::json& line : e["calcLines"])
+               if (line == "Z1=30") line = "Z1=0";
+       },
+       "number of teeth", "17_0"},
+      {"RingGrooveOfNoKnownTable",
+       [](nlohmann::json& shaft) {
+         shaft["outer"][1]["children"].push_back(
+             {{"kind", 801}, {"start", 40}, {"end", 70}, {"params", {"GOST 1", 1, 1, 5}}});
+       },
+       // Every section reads the groove's table first: only the shaft's outline is drawn.
+       "no table name", "shaftdraw:shaft:17"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::copy_file(SHAFT_EXAMPLES_DIR "/drawing.json", Path("drawing.json"),
+                  fs::copy_options::overwrite_existing);
+    WriteShaft(Path("shaft.json"), c.edit);
+    const Result r = Job("sections", {"--pick", "60,20", "130,20", "220,20"});
+    EXPECT_EQ(r.code, 3);
+    EXPECT_THAT(r.err, HasSubstr("the run ended early"));
+    EXPECT_THAT(r.err, HasSubstr(c.message));
+    Reload();
+    EXPECT_NE(host::GetGroup(c.kept), 0);
+    EXPECT_EQ(host::GetGroup("17_2"), 0);
+  }
 }
 
 struct BadInput {

@@ -2,23 +2,31 @@
 // dictionary freed and the dialog owner cleared, around each of the three entry points.
 #include "entry/guard.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "core/dictionary.h"
 #include "core/kinds.h"
 #include "core/param_text.h"
 #include "entry/entry_points.h"
+#include "gears/errors.h"
 #include "host/document.h"
 #include "platform/app_window.h"
+#include "platform/folders.h"
 #include "platform/pause.h"
 #include "tests/support/shaft_builder.h"
+#include "tests/support/test_files.h"
 #include "views/register.h"
 
 namespace {
 
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testsupport::ElementSpec;
 using testsupport::TestShaft;
 
@@ -62,11 +70,15 @@ TEST_F(GuardTest, AnyExceptionEndsTheRunWithTheMatrixStackAsAtEntry) {
   const struct {
     const char* name;
     std::function<void()> fail;
+    const char* error;  // what the caller reads of the call's end
   } cases[] = {
-      {"host error", [] { throw host::HostError("refused"); }},
-      {"conversion error", [] { core::ParseParamText("abc")[0].AsReal(); }},
-      {"standard exception", [] { throw std::out_of_range("index"); }},
-      {"not an exception class", [] { throw 42; }},
+      {"host error", [] { throw host::HostError("refused"); }, "refused"},
+      {"conversion error", [] { core::ParseParamText("abc")[0].AsReal(); }, "abc"},
+      {"gear error", [] { throw gears::GearError("the tip circle lies inside the root"); },
+       "the tip circle lies inside the root"},
+      {"standard exception", [] { throw std::out_of_range("index"); }, "index"},
+      {"memory exhausted", [] { throw std::bad_alloc(); }, "memory is exhausted"},
+      {"not an exception class", [] { throw 42; }, "an exception of no standard type"},
   };
   for (const auto& c : cases) {
     core::LoadDictionary(kSampleDictionary);
@@ -78,7 +90,32 @@ TEST_F(GuardTest, AnyExceptionEndsTheRunWithTheMatrixStackAsAtEntry) {
     })) << c.name;
     EXPECT_EQ(owner_during_run, kWindow) << c.name;
     ExpectCallEndedCleanly(c.name);
+    EXPECT_TRUE(entry::LastCallOutcome().endedEarly) << c.name;
+    EXPECT_THAT(entry::LastCallOutcome().error, HasSubstr(c.error)) << c.name;
   }
+}
+
+TEST_F(GuardTest, ACallThatRunsThroughClearsTheLastEarlyEnd) {
+  entry::RunGuarded(kWindow, [] { throw host::HostError("refused"); });
+  ASSERT_TRUE(entry::LastCallOutcome().endedEarly);
+  entry::RunGuarded(kWindow, [] {});
+  EXPECT_FALSE(entry::LastCallOutcome().endedEarly);
+  EXPECT_THAT(entry::LastCallOutcome().error, IsEmpty());
+}
+
+TEST_F(GuardTest, AMissingTableEndsTheCallWithTheTableNamed) {
+  // The design application's folder holds no tables: the keyway's lookup cannot open its table.
+  const testsupport::TmpDirScope empty(testsupport::PerTestTempFolder("guard-no-tables"));
+  const std::string saved = platform::DesignAppFolder();
+  platform::SetDesignAppFolder(empty.Folder().string());
+  TestShaft shaft(100, {ElementSpec(1, 0, 100, "0#40",
+                                    {ElementSpec(871, 20, 80, "12#0#36#2#7#0#0#0#0#0#0#1")})});
+  host::AddSectionLine(50, -40, 50, 40, {{.text = "A"}});
+  CREATEPROECTIONSHAFT(kWindow, shaft.shaft, &shaft.outer, &shaft.inner);
+  platform::SetDesignAppFolder(saved);
+  ExpectCallEndedCleanly("section of a keyway without its table");
+  EXPECT_TRUE(entry::LastCallOutcome().endedEarly);
+  EXPECT_THAT(entry::LastCallOutcome().error, HasSubstr("sh_bs008.dbf"));
 }
 
 TEST_F(GuardTest, NormalRunLeavesTheStackToTheRun) {

@@ -1,14 +1,19 @@
 // Saving and loading the document: a second run finds the first run's results by name and by
 // attribute; temporary groups are not saved; a malformed file is refused.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "host/api.h"
 #include "host/document.h"
+#include "host/model.h"
 #include "tests/host/host_fixture.h"
 
 namespace {
@@ -128,6 +133,48 @@ TEST_F(JsonTest, MalformedDocumentsAreRefused) {
     EXPECT_TRUE(Objects().empty());
   }
   EXPECT_THROW(LoadDocument(dir_ / "missing.json"), HostError);
+}
+
+// A number that is not finite would be written as null and never read back: the whole document
+// is refused, naming the object and the place, whatever slipped past the interface's checks.
+TEST_F(JsonTest, ANumberThatIsNotFiniteIsNeverWritten) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    std::function<void(HostRef circle)> spoil;
+    const char* message;
+  } cases[] = {
+      {"curve", [](HostRef c) { model::Find(c)->curve.r = std::nan(""); }, "(circle)"},
+      {"point", [inf](HostRef c) { model::Find(c)->curve.c.y = -inf; }, "at curve.c[1]"},
+      {"group attribute",
+       [inf](HostRef c) {
+         const GroupRef g = NewGroup(0);
+         AddObjGroup(g, c);
+         SaveGroup(g, "7_0");
+         model::Attribute a;
+         a.type = inf;
+         model::FindGroup(g)->attrs.push_back(a);
+       },
+       "at attrs[0].type"},
+  };
+  const std::string saved = dir_ / "saved.json";
+  std::ofstream(saved) << "earlier";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewShaftDocument(1);
+    const HostRef circle = Circle(0, 0, 20, 1);
+    c.spoil(circle);
+    try {
+      DocumentToJson();
+      ADD_FAILURE() << "written";
+    } catch (const HostError& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr("not finite"));
+      EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
+    }
+    EXPECT_THROW(SaveDocument(saved), HostError);
+    std::ifstream in(saved);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "earlier");
+  }
 }
 
 TEST_F(JsonTest, DumpIsNormalised) {
