@@ -3,8 +3,10 @@
 
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 #include "app/json_input.h"
+#include "core/result_attr.h"
 
 namespace app {
 
@@ -76,8 +78,14 @@ std::unique_ptr<ShaftFile> LoadShaftFile(const std::string& path) {
   const JsonPlace record = top.Field("shaft");
   record.RequireObject({"id", "x", "y", "axisAngle", "length"});
   core::TShaftParam& shaft = file->shaft;
-  shaft.Id = static_cast<int32_t>(record.Field("id").Integer(std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max()));
+  const JsonPlace id = record.Field("id");
+  shaft.Id = static_cast<int32_t>(
+      id.Integer(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  try {
+    core::RequireResultValuesFit(shaft.Id);
+  } catch (const std::out_of_range& e) {
+    id.Fail(e.what());
+  }
   shaft.X = record.Has("x") ? record.Field("x").Number() : 0.0;
   shaft.Y = record.Has("y") ? record.Field("y").Number() : 0.0;
   shaft.AxisAngle = record.Has("axisAngle") ? record.Field("axisAngle").Number() : 0.0;

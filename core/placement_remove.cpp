@@ -119,7 +119,8 @@ void RemoveOldResults(const TShaftParam& shaft, const std::string& shaftIdText, 
     const GroupRef group = GetGroup(name.c_str());
     if (group == 0) break;
     const FoundPlace place = RemoveNamedResult(group, main);
-    if (place.remembered) {
+    // Results beyond the slots are deleted without being remembered.
+    if (place.remembered && r < kMaxSectionLines) {
       placement::Remember(oldResults, r, name, TShaftSectionGenerate::SectionAttrValue(shaft.Id, n),
                           place.x, place.y, place.inOwnView);
       ++r;
@@ -135,7 +136,8 @@ void RemoveOldResults(const TShaftParam& shaft, const std::string& shaftIdText, 
   ForEachMacroInViews([&](HostRef macro, ViewRef view, ViewNumber vn) {
     int32_t value = 0;
     if (!placement::ResultAttrValue(macro, value)) return;
-    if (value != TShaftSectionGenerate::SectionAttrValue(shaft.Id, r)) return;
+    // Compared wide: past the slots the value sought may lie beyond 32 bits and match nothing.
+    if (int64_t{value} != int64_t{shaft.Id} + r) return;
     const FoundPlace place = RemoveMacroResult(macro, view, vn, main);
     if (place.remembered) {
       placement::Remember(oldResults, r, name, value, place.x, place.y, place.inOwnView);
@@ -151,9 +153,8 @@ void RemoveOldViews(ViewSide side, const TShaftParam& shaft, const std::string& 
                     ViewRef mainView, TGenerateConfig& config, TRememberedView& remembered) {
   const bool left = side == ViewSide::Left;
   const std::string name = shaftIdText + (left ? kLeftViewSuffix : kRightViewSuffix);
-  const int32_t value = static_cast<int32_t>(
-      static_cast<uint32_t>(shaft.Id) +
-      static_cast<uint32_t>(left ? kLeftViewAttrOffset : kRightViewAttrOffset));
+  const int32_t value =
+      ResultAttrValueOf(shaft.Id, left ? kLeftViewAttrOffset : kRightViewAttrOffset);
   const auto keep = [&](const FoundPlace& place) {
     if (!place.remembered) return;
     (left ? remembered.NameLeft : remembered.NameRight) = name;

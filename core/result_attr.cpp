@@ -1,11 +1,31 @@
 // Reading the result-attribute settings and attaching the attribute to a result.
 #include "core/result_attr.h"
 
+#include <limits>
+#include <stdexcept>
+#include <string>
+
 #include "core/paths.h"
 #include "core/settings.h"
 #include "platform/ini_file.h"
 
 namespace core {
+
+void RequireResultValuesFit(int32_t shaftId) {
+  if (shaftId >= kMinShaftId && shaftId <= kMaxShaftId) return;
+  throw std::out_of_range("shaft id " + std::to_string(shaftId) +
+                          ": its results are marked with the values id - 2 to id + 20, which "
+                          "must lie within 32 bits (the id within " +
+                          std::to_string(kMinShaftId) + " .. " + std::to_string(kMaxShaftId) + ")");
+}
+
+int32_t ResultAttrValueOf(int32_t shaftId, int32_t offset) {
+  const int64_t value = int64_t{shaftId} + offset;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    throw std::out_of_range("shaft id " + std::to_string(shaftId) + " + " + std::to_string(offset) +
+                            " lies outside 32 bits");
+  return static_cast<int32_t>(value);
+}
 
 TResultAttrConfig ReadResultAttrConfigFile(const std::string& path) {
   TResultAttrConfig config;

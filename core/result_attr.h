@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/records.h"
@@ -13,6 +14,20 @@ namespace core {
 inline constexpr double kSectionAttrType = 118562370705.0;
 inline constexpr double kLeftViewAttrType = 160646289677.0;
 inline constexpr double kRightViewAttrType = 163139566670.0;
+
+// The attribute values of a shaft's results run from id - 2 (the right end view) to id + 20 (the
+// section of the last line a run handles). An id that would put one of them outside 32 bits is
+// refused before the run draws or removes anything, rather than wrapping onto another value.
+inline constexpr int32_t kResultValuesBelowId = 2;
+inline constexpr int32_t kResultValuesAboveId = 20;
+inline constexpr int32_t kMinShaftId = std::numeric_limits<int32_t>::min() + kResultValuesBelowId;
+inline constexpr int32_t kMaxShaftId = std::numeric_limits<int32_t>::max() - kResultValuesAboveId;
+
+// Throws std::out_of_range naming the id when it lies outside kMinShaftId .. kMaxShaftId.
+void RequireResultValuesFit(int32_t shaftId);
+// The attribute value id + offset of a result; throws std::out_of_range when it lies outside 32
+// bits (never for an id that fits and an offset of -2 .. 20).
+int32_t ResultAttrValueOf(int32_t shaftId, int32_t offset);
 
 // Settings of the result attributes, read from the settings file's section
 // "Config_GenerateSection" (core/settings.h).

@@ -9,6 +9,9 @@
 #include "host/geometry.h"
 
 namespace core {
+
+static_assert(kMaxSectionLines - 1 <= kResultValuesAboveId);
+
 namespace {
 
 // Section-line objects looked at per run.
@@ -19,6 +22,7 @@ constexpr uint16_t kMaxCollectedLines = 100;
 TShaftSectionGenerate::TShaftSectionGenerate(const TShaftParam& shaft, const ElementTree& outer,
                                              const ElementTree& inner)
     : shaft_(shaft), outerTree_(outer), innerTree_(inner) {
+  RequireResultValuesFit(shaft_.Id);
   runningX_ = shaft_.Length;
   shaftIdText_ = std::to_string(shaft_.Id);
   Run();
@@ -29,8 +33,7 @@ std::string TShaftSectionGenerate::SectionName(int32_t shaftId, int lineIndex) {
 }
 
 int32_t TShaftSectionGenerate::SectionAttrValue(int32_t shaftId, int lineIndex) {
-  // Wraps like the host's 32-bit arithmetic instead of overflowing for identifiers near the top.
-  return static_cast<int32_t>(static_cast<uint32_t>(shaftId) + static_cast<uint32_t>(lineIndex));
+  return ResultAttrValueOf(shaftId, lineIndex);
 }
 
 void TShaftSectionGenerate::Run() {

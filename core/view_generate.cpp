@@ -13,6 +13,9 @@ namespace core {
 
 using namespace host;
 
+static_assert(-kRightViewAttrOffset <= kResultValuesBelowId &&
+              -kLeftViewAttrOffset <= kResultValuesBelowId);
+
 namespace {
 
 // A new, empty, closed group.
@@ -52,6 +55,7 @@ void GenerateViews(ViewSide side, const TShaftParam& shaft, const ElementTree& o
 TShaftViewGenerate::TShaftViewGenerate(const TShaftParam& shaft, const ElementTree& outer,
                                        const ElementTree& inner, ViewSide side)
     : Shaft(shaft), OuterTree(outer), InnerTree(inner) {
+  RequireResultValuesFit(Shaft.Id);
   Context.Side = static_cast<uint8_t>(side);
   StartView = GetViewNumber(0);
   switch (side) {
@@ -226,7 +230,8 @@ void TShaftViewGenerate::FinishView() {
 
 void TShaftViewGenerate::SetViewAttr() {
   const bool left = LeftSide();
-  const int32_t value = Shaft.Id + (left ? kLeftViewAttrOffset : kRightViewAttrOffset);
+  const int32_t value =
+      ResultAttrValueOf(Shaft.Id, left ? kLeftViewAttrOffset : kRightViewAttrOffset);
   const double type = left ? kLeftViewAttrType : kRightViewAttrType;
   HostRef target = 0;
   if (Config.UnitElemSectionsToMacro == 1) {
