@@ -251,7 +251,7 @@ void TKeiwellTIntSection::Compute() {
   if (!SectionOpen()) return;
   if (Carrier == nullptr) return;
   // The whole carrier bore, whatever the spline's own length.
-  if (!(Carrier->X1 < Line.CutX && Line.CutX < Carrier->X2)) return;
+  if (!Inside(Carrier->X1, Line.CutX, Carrier->X2)) return;
   // Values that make no serration leave the cut to the carrier bore.
   const auto space = SerratedHubSpace(H);
   if (!space) return;
