@@ -227,24 +227,13 @@ GroupRef DrawInvoluteShaftOutline(const TInvoluteShaftData& s, const TInvoluteSp
     case kAllTeeth:
       AddTurnedCopies(group, o, s.Z);
       break;
-    case kSimplified: {
-      const GroupRef second = host::NewGroup(0);
-      host::EndGroup();
-      host::AddObjGroup(second, group);
-      host::AddObjGroup(group, host::tvCopyObj(second, o.x, o.y, o.x, o.y, /*scale=*/1.0, pitch));
+    case kSimplified:
       // The rest of the tip circle, from the first space's right corner clockwise past the
       // bottom to the second tooth's left corner.
-      const Pt r2 = Turned(sp.R, O, pitch);
-      host::AddObjGroup(group, pen.Arc(O, s.D / 2, Mirror(sp.T), r2, kCw));
-      // Turned back half a pitch, so that a tooth stands on the +y axis.
-      host::ClearGroup(second);
-      host::AddObjGroup(second, group);
-      host::ClearGroup(group);
-      host::AddObjGroup(group,
-                        host::tvCopyObj(second, o.x, o.y, o.x, o.y, /*scale=*/1.0, -pitch / 2));
-      host::DeleteObj(second);
+      AddSecondSpaceToothUp(group, o, pitch, [&] {
+        return pen.Arc(O, s.D / 2, Mirror(sp.T), Turned(sp.R, O, pitch), kCw);
+      });
       break;
-    }
     default:  // an open settings value: the one space and its tooth tip stay as they are
       break;
   }

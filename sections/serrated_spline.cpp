@@ -150,22 +150,12 @@ GroupRef DrawSerratedShaftOutline(const TSerratedShaftData& s, const TSerratedSh
     case kAllTeeth:
       AddTurnedCopies(group, /*centre=*/{0, 0}, s.Z);
       break;
-    case kSimplified: {
-      const GroupRef second = host::NewGroup(0);
-      host::EndGroup();
-      host::AddObjGroup(second, group);
-      host::AddObjGroup(group, host::tvCopyObj(second, 0, 0, 0, 0, /*scale=*/1.0, pitch));
+    case kSimplified:
       // The rest of the outer circle, from the first space's right corner clockwise past the
       // bottom to the second tooth's corner.
-      host::AddObjGroup(group, Arc(s.D / 2, sp.P, Turned(sp.R, pitch), kCw));
-      // Turned back half a pitch, so that a tooth stands on the +y axis.
-      host::ClearGroup(second);
-      host::AddObjGroup(second, group);
-      host::ClearGroup(group);
-      host::AddObjGroup(group, host::tvCopyObj(second, 0, 0, 0, 0, /*scale=*/1.0, -pitch / 2));
-      host::DeleteObj(second);
+      AddSecondSpaceToothUp(group, /*centre=*/{0, 0}, pitch,
+                            [&] { return Arc(s.D / 2, sp.P, Turned(sp.R, pitch), kCw); });
       break;
-    }
     default:  // an open settings value: the one space and its tooth tip stay as they are
       break;
   }
