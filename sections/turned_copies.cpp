@@ -1,4 +1,4 @@
-// Turned copies of a drawn space about the outline's centre.
+// Turned copies of a drawn space about the outline's centre: the whole ring, or two spaces.
 #include "sections/turned_copies.h"
 
 namespace sections {
@@ -14,6 +14,21 @@ void AddTurnedCopies(host::GroupRef group, host::geom::Pt centre, int32_t z) {
     host::AddObjGroup(group, host::tvCopyObj(first, centre.x, centre.y, centre.x, centre.y,
                                              /*scale=*/1.0, angle));
   }
+}
+
+void AddSecondSpaceToothUp(host::GroupRef group, host::geom::Pt centre, double pitch,
+                           const std::function<host::HostRef()>& drawBridge) {
+  const double x = centre.x, y = centre.y;
+  const host::GroupRef second = host::NewGroup(0);
+  host::EndGroup();
+  host::AddObjGroup(second, group);
+  host::AddObjGroup(group, host::tvCopyObj(second, x, y, x, y, /*scale=*/1.0, pitch));
+  host::AddObjGroup(group, drawBridge());
+  host::ClearGroup(second);
+  host::AddObjGroup(second, group);
+  host::ClearGroup(group);
+  host::AddObjGroup(group, host::tvCopyObj(second, x, y, x, y, /*scale=*/1.0, -pitch / 2));
+  host::DeleteObj(second);
 }
 
 }  // namespace sections

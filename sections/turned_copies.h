@@ -1,8 +1,9 @@
-// The whole ring of teeth or spaces from the one drawn: copies turned about the outline's centre,
-// shared by the spline sections.
+// The whole ring of teeth or spaces from the one drawn, or the simplified outline of two spaces:
+// copies turned about the outline's centre, shared by the spline sections.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "host/api.h"
 #include "host/curves.h"
@@ -13,5 +14,11 @@ namespace sections {
 // (k = 1 .. z - 1). The copies are taken from a second group that holds the first content, so
 // that each copy is of the one drawn space and not of the copies before it.
 void AddTurnedCopies(host::GroupRef group, host::geom::Pt centre, int32_t z);
+
+// The simplified outline of a shaft spline: the group's one space and a copy turned by one pitch
+// about the centre, the curve that drawBridge draws to join them (the rest of the tip circle),
+// and the whole turned back half a pitch, so that a tooth stands on the +y axis.
+void AddSecondSpaceToothUp(host::GroupRef group, host::geom::Pt centre, double pitch,
+                           const std::function<host::HostRef()>& drawBridge);
 
 }  // namespace sections

@@ -11,15 +11,6 @@ namespace views {
 
 using namespace host;
 
-namespace {
-
-// The designation's words: D begins the second point-separated word, Z is the third
-// x-separated word.
-constexpr int kDiameterWord = 2;
-constexpr int kTeethWord = 3;
-
-}  // namespace
-
 // ---- TKeiwellEOutView -------------------------------------------------------------------------
 
 TKeiwellEOutView::TKeiwellEOutView(TViewContext& context, TGenerateConfig config,
@@ -54,11 +45,12 @@ TKeiwellEIntView::TKeiwellEIntView(TViewContext& context, TGenerateConfig config
   const std::string designation = sections::NormaliseSplineDesignation(Params[1].AsText());
   Params[1] = core::TParamValue::Text(designation);
   const double m = Params[0].AsReal();
-  const double d = sections::DesignationNumber(
-      sections::ExtractDesignationWord(kDiameterWord, designation, "."));
+  const double d = sections::DesignationNumber(sections::ExtractDesignationWord(
+      sections::kDiameterWord, designation, sections::kDiameterSeparators));
   // Unlike the section, which takes the digits the word begins with, the view converts the
   // whole word.
-  const std::string teethWord = sections::ExtractDesignationWord(kTeethWord, designation, "x");
+  const std::string teethWord = sections::ExtractDesignationWord(sections::kTeethWord, designation,
+                                                                 sections::kTeethSeparators);
   int32_t z = 0;
   if (!core::TextToIntOk(teethWord, z))
     throw core::ConversionError("'" + teethWord + "' is not a valid integer value");

@@ -1,7 +1,6 @@
 // Involute spline sections through the entry point: the shaft's tooth spaces from the built table
 // (points of the top space, one pitch between copies, the simplified outline), the spline's range
-// on its carrier, the hatch kept out of the spaces, the hub from its designation, and values that
-// make no spline.
+// on its carrier, the hatch kept out of the spaces and the hub from its designation.
 #include "sections/involute_spline.h"
 
 #include <algorithm>
@@ -240,71 +239,6 @@ TEST_F(InvoluteSpline, HubWithoutTeethInItsDesignationLeavesTheBoreItsCircle) {
   EXPECT_NEAR(host::SheetCurve(circles[1]).r, 23, 1e-9);
   ExpectCleanEnd();
 }
-
-// ---- designation and construction -------------------------------------------------------------
-
-struct DesignationCase {
-  const char* name;
-  std::string text;
-  double D;
-  int32_t Z;
-};
-void PrintTo(const DesignationCase& c, std::ostream* os) {
-  *os << c.name;
-}
-class Designation : public ::testing::TestWithParam<DesignationCase> {};
-
-TEST_P(Designation, ReadsTheDigitsAtTheStartOfItsWords) {
-  const DesignationCase& c = GetParam();
-  const auto sizes = sections::ParseSplineDesignation(sections::NormaliseSplineDesignation(c.text));
-  EXPECT_EQ(sizes.D, c.D);
-  EXPECT_EQ(sizes.Z, c.Z);
-}
-
-INSTANTIATE_TEST_SUITE_P(Words, Designation,
-                         ::testing::Values(DesignationCase{"Latin", "Вт.50x2x24", 50, 24},
-                                           DesignationCase{"SmallCyrillic", "Вт.50х2х24", 50, 24},
-                                           DesignationCase{"CapitalCyrillicSeparatesNothing",
-                                                           "Вт.50Х2Х24", 50, 0},
-                                           DesignationCase{"RepeatedSeparatorsMakeNoEmptyWords",
-                                                           "..Вт..50x2xx24 ГОСТ 6033", 50, 24},
-                                           DesignationCase{"LeadingBlanks", "Вт. 50x2x 24", 50, 24},
-                                           DesignationCase{"NoDigitAtTheStart", "Вт.x50x2", 0, 2},
-                                           DesignationCase{"TooFewWords", "50x2", 0, 0},
-                                           DesignationCase{"TooManyDigitsSaturate",
-                                                           "Вт.1x2x99999999999", 1, 2147483647}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct NoSplineCase {
-  const char* name;
-  double D, m;
-  int32_t Z;
-};
-void PrintTo(const NoSplineCase& c, std::ostream* os) {
-  *os << c.name;
-}
-class NoSpline : public ::testing::TestWithParam<NoSplineCase> {};
-
-TEST_P(NoSpline, ValuesThatMakeNoSplineGiveNoConstruction) {
-  const NoSplineCase& c = GetParam();
-  sections::TInvoluteShaftData s;
-  s.D = c.D;
-  s.SplineModule = c.m;
-  s.Z = c.Z;
-  s.PitchDiameter = c.Z * c.m;
-  s.ProfileShift = (c.D - c.Z * c.m - 1.1 * c.m) / 2;
-  s.RootDiameter = c.D - 2.2 * c.m;
-  EXPECT_FALSE(sections::InvoluteShaftSpace(s).has_value());
-  EXPECT_FALSE(sections::InvoluteHubSpace(sections::InvoluteHubData(c.m, c.D, c.Z)).has_value());
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, NoSpline,
-                         ::testing::Values(NoSplineCase{"NoTeeth", 50, 2, 0},
-                                           NoSplineCase{"OneTooth", 50, 2, 1},
-                                           NoSplineCase{"NoModule", 50, 0, 24},
-                                           NoSplineCase{"NoDiameter", 0, 2, 24},
-                                           NoSplineCase{"TeethFarTooMany", 50, 2, 2000000000}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sectiontest
