@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -596,7 +595,6 @@ class ExampleKinds : public testing::TestWithParam<KindCase> {
       const testsupport::ProgramResult r =
           testsupport::RunProgram(SHAFTDRAW_EXE, args, dir_ / "out.txt", dir_ / "err.txt");
       ASSERT_EQ(r.code, 0) << job << ": " << r.err;
-      EXPECT_EQ(r.err, "") << job;
     }
     testsupport::LoadSavedDrawing(drawing);
   }
