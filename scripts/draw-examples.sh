@@ -30,25 +30,28 @@ draw() {
   read -r -a left <<<"$6"
   read -r -a right <<<"$7"
   "$shaftdraw" sections --shaft "$shaft" --drawing "$drawing" --settings "$settings" \
-    ${sections[@]/#/--pick=}
+    "${sections[@]/#/--pick=}"
   "$shaftdraw" left --shaft "$shaft" --drawing "$drawing" --settings "$settings" \
-    ${left[@]/#/--pick=}
+    "${left[@]/#/--pick=}"
   "$shaftdraw" right --shaft "$shaft" --drawing "$drawing" --settings "$settings" \
-    ${right[@]/#/--pick=} "${picture[@]}"
+    "${right[@]/#/--pick=}" "${picture[@]}"
 }
 
 [ -z "${PNG_DIR:-}" ] || mkdir -p "$PNG_DIR"
 # The main example, placed as scripts/run-example.sh places it.
 draw example "$examples/shaft.json" "$examples/drawing.json" "$examples/Shaft.Ini" \
   "60,20 130,20 220,20" "370,120" "-50,120"
+# picks SLUG JOB: the points of examples/all-picks.txt for the job.
+picks() {
+  awk -v s="$1" -v j="$2" '$1 == s && $2 == j { $1 = ""; $2 = ""; print }' \
+    "$examples/all-picks.txt"
+}
 # Every all-<slug>.json with the picks of its three jobs.
 for shaft in "$examples"/all-*.json; do
   case $shaft in *-drawing.json) continue ;; esac
   slug=$(basename "$shaft" .json)
   slug=${slug#all-}
-  picks() { awk -v s="$slug" -v j="$1" '$1 == s && $2 == j { $1 = ""; $2 = ""; print }' \
-    "$examples/all-picks.txt"; }
   draw "$slug" "$shaft" "$examples/all-$slug-drawing.json" "$examples/all-Shaft.Ini" \
-    "$(picks sections)" "$(picks left)" "$(picks right)"
+    "$(picks "$slug" sections)" "$(picks "$slug" left)" "$(picks "$slug" right)"
 done
 echo "drew every example into $out"

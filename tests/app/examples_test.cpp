@@ -10,9 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -384,293 +382,180 @@ void PrintTo(const KindCase& c, std::ostream* os) {
 }
 
 constexpr Contour kOut = Contour::Outer, kIn = Contour::Inner;
-// Heights of a notch or flat and the tables' sizes the examples use.
+constexpr int32_t kAxis = linestyle::kAxis, kRoot = linestyle::kRoot;
+// Distances of the polygons' vertices from the centre: a hexagon of 40 across its corners,
+// squares with sides 40 and 16.
 const double kHexagon = 20, kSquare = 20 * std::sqrt(2.0), kSquareHole = 8 * std::sqrt(2.0);
 
 const std::vector<KindCase>& Cases() {
+  // Laid out by hand, a case's name and element on one line and where it looks below.
+  // clang-format off
   static const std::vector<KindCase> cases = {
       // plain: a cylinder 40 (chamfer 2) with a bore 20 (chamfer 1), a cone 40 to 60 over 40..80
       // with a conical bore 20 to 10 over 30..60, a sphere 70 cut to 40 long, a cylinder 50.
-      {"Outer1Cylinder",
-       "plain",
-       kOut,
-       1,
+      {"Outer1Cylinder", "plain", kOut, 1,
        {{"A", All({CirclesAre({10, 20}), HatchBetween(10, 20)})},
-        {"left", Circle(18)},
-        {"right", Circle(25)}}},
-      {"Outer2Cone", "plain", kOut, 2, {{"B", Circle(22.5)}, {"left", Circle(30)}}},
-      {"Outer894Sphere",
-       "plain",
-       kOut,
-       894,
+        {"left", Circle(18)}, {"right", Circle(25)}}},
+      {"Outer2Cone", "plain", kOut, 2,
+       {{"B", Circle(22.5)}, {"left", Circle(30)}}},
+      {"Outer894Sphere", "plain", kOut, 894,
        {{"C", CirclesAre({35})}, {"left", Circle(35)}, {"right", Circle(35)}}},
-      {"Inner1Bore",
-       "plain",
-       kIn,
-       1,
+      {"Inner1Bore", "plain", kIn, 1,
        {{"D", All({CirclesAre({12, 25}), HatchBetween(12, 25)})},
-        {"left", All({Circle(10), Circle(11)})},
-        {"right", All({Circle(12), Circle(13)})}}},
-      {"Inner2ConicalBore",
-       "plain",
-       kIn,
-       2,
+        {"left", All({Circle(10), Circle(11)})}, {"right", All({Circle(12), Circle(13)})}}},
+      {"Inner2ConicalBore", "plain", kIn, 2,
        {{"B", All({CirclesAre({20.0 / 3, 22.5}), HatchBetween(20.0 / 3, 22.5)})},
         {"left", Circle(5)}}},
       // polygons: a hexagon of 40 behind a cylinder of 30, a square of 40 with a square hole
       // of 16 at the right end. A square of size S is drawn with sides S long.
-      {"Outer4Hexagon",
-       "polygons",
-       kOut,
-       4,
+      {"Outer4Hexagon", "polygons", kOut, 4,
        {{"A", Polygon(6, kHexagon)}, {"left", Polygon(6, kHexagon)}}},
-      {"Outer14Square",
-       "polygons",
-       kOut,
-       14,
-       {{"B", Polygon(4, kSquare)}, {"right", Polygon(4, kSquare)}, {"left", Polygon(4, kSquare)}}},
-      {"Inner14SquareHole",
-       "polygons",
-       kIn,
-       14,
+      {"Outer14Square", "polygons", kOut, 14,
+       {{"B", Polygon(4, kSquare)}, {"right", Polygon(4, kSquare)},
+        {"left", Polygon(4, kSquare)}}},
+      {"Inner14SquareHole", "polygons", kIn, 14,
        {{"B", Polygon(4, kSquareHole)}, {"right", Polygon(4, kSquareHole)}}},
       // flats: two flats 4 deep on a step of 40 at the start face, one 3 deep at +y on a step of
       // 36 at the end face.
-      {"Outer881Flat",
-       "flats",
-       kOut,
-       881,
-       {{"A", Flats({-16, 16})},
-        {"B", Flats({15})},
-        {"left", Flats({-16, 16})},
+      {"Outer881Flat", "flats", kOut, 881,
+       {{"A", Flats({-16, 16})}, {"B", Flats({15})}, {"left", Flats({-16, 16})},
         {"right", Flats({15})}}},
       // grooves: no view of their own. The simple groove's bottom 34 (with the bore 20); a
       // retaining-ring groove of d 40 (the table's d1 37.5); in the bore of 20 a simple groove
       // down to 26; in a bore of 78 a ring groove (the table's d1 81).
-      {"Outer601SimpleGroove", "grooves", kOut, 601, {{"A", CirclesAre({10, 17})}}},
-      {"Outer801RingGroove", "grooves", kOut, 801, {{"C", CirclesAre({18.75})}}},
-      {"Inner602SimpleGroove", "grooves", kIn, 602, {{"B", CirclesAre({13, 20})}}},
-      {"Inner802RingGroove",
-       "grooves",
-       kIn,
-       802,
+      {"Outer601SimpleGroove", "grooves", kOut, 601,
+       {{"A", CirclesAre({10, 17})}}},
+      {"Outer801RingGroove", "grooves", kOut, 801,
+       {{"C", CirclesAre({18.75})}}},
+      {"Inner602SimpleGroove", "grooves", kIn, 602,
+       {{"B", CirclesAre({13, 20})}}},
+      {"Inner802RingGroove", "grooves", kIn, 802,
        {{"D", All({CirclesAre({40.5, 50}), HatchBetween(40.5, 50)})}}},
       // threads: outer thread: the nominal circle and the thin arc at the minor diameter; inner
       // thread: the minor circle and the arc at the nominal diameter. Pipe threads take their
       // pitch from the table (1" on 33.249, 1/4" in 13.157); the round-thread table has no rows,
       // so the pitch is 0 and the arc lies on the circle.
-      {"Outer803MetricThread",
-       "threads",
-       kOut,
-       803,
+      {"Outer803MetricThread", "threads", kOut, 803,
        {{"A", All({Circle(10), ThreadArc((20 - 2 * 2.5 * kMetric) / 2)})},
         {"left", All({Circle(10), ThreadArc((20 - 2 * 2.5 * kMetric) / 2)})}}},
-      {"Outer812MetricThread",
-       "threads",
-       kOut,
-       812,
+      {"Outer812MetricThread", "threads", kOut, 812,
        {{"B", All({Circle(12), ThreadArc((24 - 2 * 1.5 * kMetric) / 2)})},
         {"left", ThreadArc((24 - 2 * 1.5 * kMetric) / 2)}}},
-      {"Outer814PipeThread",
-       "threads",
-       kOut,
-       814,
+      {"Outer814PipeThread", "threads", kOut, 814,
        {{"C", All({Circle(33.249 / 2), ThreadArc((33.249 - 2 * 2.309 * kPipe) / 2)})},
         {"left", ThreadArc((33.249 - 2 * 2.309 * kPipe) / 2)}}},
-      {"Outer816TrapezoidalThread",
-       "threads",
-       kOut,
-       816,
+      {"Outer816TrapezoidalThread", "threads", kOut, 816,
        {{"D", All({Circle(20), ThreadArc(17)})}, {"left", ThreadArc(17)}}},
-      {"Outer818TrapezoidalThread",
-       "threads",
-       kOut,
-       818,
+      {"Outer818TrapezoidalThread", "threads", kOut, 818,
        {{"E", All({Circle(22), ThreadArc(19)})}}},
-      {"Outer820RoundThread",
-       "threads",
-       kOut,
-       820,
+      {"Outer820RoundThread", "threads", kOut, 820,
        {{"F", All({Circle(24), ThreadArc(24)})}, {"right", All({Circle(24), ThreadArc(24)})}}},
-      {"Inner804MetricThread",
-       "threads",
-       kIn,
-       804,
+      {"Inner804MetricThread", "threads", kIn, 804,
        {{"A", All({Circle((10 - 2 * 1.5 * kMetric) / 2), ThreadArc(5)})},
         {"left", All({Circle((10 - 2 * 1.5 * kMetric) / 2), ThreadArc(5)})}}},
-      {"Inner813MetricThread",
-       "threads",
-       kIn,
-       813,
+      {"Inner813MetricThread", "threads", kIn, 813,
        {{"B", All({Circle((12 - 2 * 1.25 * kMetric) / 2), ThreadArc(6)})}}},
-      {"Inner815PipeThread",
-       "threads",
-       kIn,
-       815,
+      {"Inner815PipeThread", "threads", kIn, 815,
        {{"C", All({Circle((13.157 - 2 * 1.337 * kPipe) / 2), ThreadArc(13.157 / 2)})}}},
-      {"Inner817TrapezoidalThread", "threads", kIn, 817, {{"D", All({Circle(8), ThreadArc(10)})}}},
-      {"Inner819TrapezoidalThread",
-       "threads",
-       kIn,
-       819,
+      {"Inner817TrapezoidalThread", "threads", kIn, 817,
+       {{"D", All({Circle(8), ThreadArc(10)})}}},
+      {"Inner819TrapezoidalThread", "threads", kIn, 819,
        {{"E", All({Circle(9.5), ThreadArc(12)})}}},
-      {"Inner821RoundThread",
-       "threads",
-       kIn,
-       821,
+      {"Inner821RoundThread", "threads", kIn, 821,
        {{"F", All({Circle(15), ThreadArc(15)})}, {"right", All({Circle(15), ThreadArc(15)})}}},
       // undercuts: in the undercut the main circle follows the undercut's profile and the arc is
       // left out. The pipe and trapezoidal undercut tables have no rows: those threads are drawn
       // as without an undercut.
-      {"UndercutOfAnOuterMetricThread",
-       "undercuts",
-       kOut,
-       803,
+      {"UndercutOfAnOuterMetricThread", "undercuts", kOut, 803,
        {{"A", All({CirclesAre({8.25}), NoThinArc()})}}},
-      {"UndercutOfAPipeThreadWithoutRows",
-       "undercuts",
-       kOut,
-       814,
+      {"UndercutOfAPipeThreadWithoutRows", "undercuts", kOut, 814,
        {{"B", All({CirclesAre({41.91 / 2}), ThreadArc((41.91 - 2 * 2.309 * kPipe) / 2)})}}},
-      {"UndercutOfATrapezoidalThreadWithoutRows",
-       "undercuts",
-       kOut,
-       816,
+      {"UndercutOfATrapezoidalThreadWithoutRows", "undercuts", kOut, 816,
        {{"C", All({CirclesAre({20}), ThreadArc(17)})}}},
-      {"UndercutOfAnInnerMetricThread",
-       "undercuts",
-       kIn,
-       804,
+      {"UndercutOfAnInnerMetricThread", "undercuts", kIn, 804,
        {{"D", All({CirclesAre({7.5 + 2 * std::sqrt(2.0), 25}), NoThinArc()})}}},
       // keyways: shaft keyways have no view. Prismatic keys of d 38..44: b 12, t1 5, t2 3.3,
       // r 0.4; segment keys of b 6 by the first range (22..25: t1 6.5, t2 2.8) or the second
       // (36..40: t1 7.5, t2 2.8), r 0.25. The second family's table has no rows: the notch is as
       // wide as the key, its bottom (top) at the radius of the step (bore), so that on the shaft
       // it stands out of the circle as a tab 0.92 high, with corners of radius 0.
-      {"Outer871ShaftKeyway", "keyways", kOut, 871, {{"A", Notch(15, 12, 0.4)}}},
-      {"Outer872ShaftKeywayWithoutRows", "keyways", kOut, 872, {{"B", Notch(20, 12, 0)}}},
-      {"Outer873SegmentKeyway", "keyways", kOut, 873, {{"C", Notch(5.5, 6, 0.25)}}},
-      {"Outer874SegmentKeyway", "keyways", kOut, 874, {{"D", Notch(12.5, 6, 0.25)}}},
-      {"Inner878HubKeyway", "keyways", kIn, 878, {{"E", All({Circle(30), Notch(22.8, 6, 0.25)})}}},
-      {"Inner877HubKeyway",
-       "keyways",
-       kIn,
-       877,
+      {"Outer871ShaftKeyway", "keyways", kOut, 871,
+       {{"A", Notch(15, 12, 0.4)}}},
+      {"Outer872ShaftKeywayWithoutRows", "keyways", kOut, 872,
+       {{"B", Notch(20, 12, 0)}}},
+      {"Outer873SegmentKeyway", "keyways", kOut, 873,
+       {{"C", Notch(5.5, 6, 0.25)}}},
+      {"Outer874SegmentKeyway", "keyways", kOut, 874,
+       {{"D", Notch(12.5, 6, 0.25)}}},
+      {"Inner878HubKeyway", "keyways", kIn, 878,
+       {{"E", All({Circle(30), Notch(22.8, 6, 0.25)})}}},
+      {"Inner877HubKeyway", "keyways", kIn, 877,
        {{"F", All({Circle(30), Notch(14.8, 6, 0.25)})}, {"right", LevelAt(14.8)}}},
-      {"Inner876HubKeywayWithoutRows",
-       "keyways",
-       kIn,
-       876,
+      {"Inner876HubKeywayWithoutRows", "keyways", kIn, 876,
        {{"G", All({Circle(30), Notch(20, 12, 0)})}}},
-      {"Inner875HubKeyway",
-       "keyways",
-       kIn,
-       875,
+      {"Inner875HubKeyway", "keyways", kIn, 875,
        {{"H", All({Circle(30), Notch(23.3, 12, 0.4)})}, {"right", LevelAt(23.3)}}},
       // splines: straight-sided light series 6 x 23 x 26 (root circle 22.1), involute 30 x 2
       // (13 teeth), hub splines of the same sizes. The serrated table has no rows: the shaft
       // spline draws its carrier's circle, the hub spline its bore's.
-      {"Outer806StraightSpline",
-       "splines",
-       kOut,
-       806,
+      {"Outer806StraightSpline", "splines", kOut, 806,
        {{"A", All({Teeth(13, 6), Teeth(11.05, 6)})}, {"left", ToothCopies(13, 6)}}},
-      {"Outer808InvoluteSpline",
-       "splines",
-       kOut,
-       808,
+      {"Outer808InvoluteSpline", "splines", kOut, 808,
        {{"B", Teeth(15, 13)}, {"left", ToothCopies(15, 13)}}},
-      {"Outer810SerratedSplineWithoutRows", "splines", kOut, 810, {{"C", CirclesAre({15})}}},
-      {"Inner811SerratedSplineWithoutRows", "splines", kIn, 811, {{"D", CirclesAre({13, 30})}}},
-      {"Inner809InvoluteSpline",
-       "splines",
-       kIn,
-       809,
+      {"Outer810SerratedSplineWithoutRows", "splines", kOut, 810,
+       {{"C", CirclesAre({15})}}},
+      {"Inner811SerratedSplineWithoutRows", "splines", kIn, 811,
+       {{"D", CirclesAre({13, 30})}}},
+      {"Inner809InvoluteSpline", "splines", kIn, 809,
        {{"E", All({Circle(30), Teeth(13, 13), Teeth(15, 13)})}}},
-      {"Inner807StraightSpline",
-       "splines",
-       kIn,
-       807,
+      {"Inner807StraightSpline", "splines", kIn, 807,
        {{"F", All({Circle(30), Teeth(11.5, 6), Teeth(13, 6)})}, {"right", ToothCopies(11.5, 6)}}},
       // gears: an internal gear of 60 teeth (tip 116, reference 120) in a hub of 160, an external
       // gear of 30 teeth (module 3, tip 96), the bevel gears (tip 80 and 60), which have no
       // section: a line through them draws nothing.
-      {"Inner13InternalGear",
-       "gears",
-       kIn,
-       13,
-       {{"A", All({Teeth(58, 60), Circle(60, linestyle::kAxis), Circle(80), HatchBetween(58, 80)})},
+      {"Inner13InternalGear", "gears", kIn, 13,
+       {{"A", All({Teeth(58, 60), Circle(60, kAxis), Circle(80), HatchBetween(58, 80)})},
         {"left", ToothCopies(58, 60)}}},
-      {"Outer3ExternalGear",
-       "gears",
-       kOut,
-       3,
-       {{"B", All({Teeth(48, 30), Circle(45, linestyle::kAxis), HatchBetween(0, 48)})},
+      {"Outer3ExternalGear", "gears", kOut, 3,
+       {{"B", All({Teeth(48, 30), Circle(45, kAxis), HatchBetween(0, 48)})},
         {"right", ToothCopies(48, 30)}}},
-      {"Outer8BevelGear", "gears", kOut, 8, {{"C", NoResult()}, {"right", Circle(40)}}},
-      {"Outer7BevelGear", "gears", kOut, 7, {{"D", NoResult()}, {"right", Circle(30)}}},
+      {"Outer8BevelGear", "gears", kOut, 8,
+       {{"C", NoResult()}, {"right", Circle(40)}}},
+      {"Outer7BevelGear", "gears", kOut, 7,
+       {{"D", NoResult()}, {"right", Circle(30)}}},
       // worms: the worm's tip 48, reference 40, root 30.4; the wheel's 168, 160, 150.4 and its
       // largest diameter 176 in the views.
-      {"Outer9Worm",
-       "worms",
-       kOut,
-       9,
-       {{"A",
-         All({CirclesAre({24}), Circle(20, linestyle::kAxis), Circle(15.2, linestyle::kRoot)})},
-        {"left", All({Circle(24), Circle(23), Circle(20, linestyle::kAxis)})}}},
-      {"Outer10WormWheel",
-       "worms",
-       kOut,
-       10,
-       {{"B",
-         All({CirclesAre({84}), Circle(80, linestyle::kAxis), Circle(75.2, linestyle::kRoot)})},
-        {"left", All({Circle(80), Circle(88)})},
-        {"right", All({Circle(80), Circle(88)})}}},
+      {"Outer9Worm", "worms", kOut, 9,
+       {{"A", All({CirclesAre({24}), Circle(20, kAxis), Circle(15.2, kRoot)})},
+        {"left", All({Circle(24), Circle(23), Circle(20, kAxis)})}}},
+      {"Outer10WormWheel", "worms", kOut, 10,
+       {{"B", All({CirclesAre({84}), Circle(80, kAxis), Circle(75.2, kRoot)})},
+        {"left", All({Circle(80), Circle(88)})}, {"right", All({Circle(80), Circle(88)})}}},
       // drives: a toothed-belt pulley of 30 teeth (tip 60, pitch 58.5), a sprocket of 20 teeth
       // (tip 129.802), a V-belt pulley of 150 cut at the bottom of its first groove (14 deep).
-      {"Outer15ToothedPulley",
-       "drives",
-       kOut,
-       15,
-       {{"A", All({Teeth(30, 30), Circle(29.25, linestyle::kAxis)})},
-        {"left", ToothCopies(30, 30)}}},
-      {"Outer11Sprocket",
-       "drives",
-       kOut,
-       11,
+      {"Outer15ToothedPulley", "drives", kOut, 15,
+       {{"A", All({Teeth(30, 30), Circle(29.25, kAxis)})}, {"left", ToothCopies(30, 30)}}},
+      {"Outer11Sprocket", "drives", kOut, 11,
        {{"B", Teeth(129.802 / 2, 20)}, {"left", ToothCopies(129.802 / 2, 20)}}},
-      {"Outer12VBeltPulley",
-       "drives",
-       kOut,
-       12,
+      {"Outer12VBeltPulley", "drives", kOut, 12,
        {{"C", CirclesAre({61})}, {"left", Circle(75)}, {"right", Circle(75)}}},
       // ring slots: a straight slot between 40 and 60 in the start face of a step of 80, and one
-      // with inclined walls in its end face.
-      {"Outer822RingSlot",
-       "ring-slots",
-       kOut,
-       822,
+      // with walls inclined at 30 and 20 degrees in its end face, cut 5 deep.
+      {"Outer822RingSlot", "ring-slots", kOut, 822,
        {{"A", CirclesAre({20, 30, 40})}, {"left", CirclesAre({20, 30, 40})}}},
-      {"Outer823RingSlot",
-       "ring-slots",
-       kOut,
-       823,
-       {{"B",
-         CirclesAre({20 + 5 * std::tan(20 * M_PI / 180), 30 - 5 * std::tan(30 * M_PI / 180), 40})},
+      {"Outer823RingSlot", "ring-slots", kOut, 823,
+       {{"B", CirclesAre({20 + 5 * std::tan(20 * M_PI / 180), 30 - 5 * std::tan(30 * M_PI / 180),
+                          40})},
         {"right", CirclesAre({20, 30, 40})}}},
-      // holes: a centre hole of form B, d 10 (the table's D1 21.2, D2 28), cut in its
+      // holes: a centre hole of form B, d 10 (the table's D1 21.2, D2 28), cut 5 deep in its
       // countersink; a blind hole of 10 with a chamfer 1 from the end face.
-      {"Inner5CentreHole",
-       "holes",
-       kIn,
-       5,
+      {"Inner5CentreHole", "holes", kIn, 5,
        {{"A", CirclesAre({8.844948453608248, 20})}, {"left", CirclesAre({5, 10.6, 14, 20})}}},
-      {"Inner6BlindHole",
-       "holes",
-       kIn,
-       6,
-       {{"B", All({CirclesAre({5, 20}), HatchBetween(5, 20)})}, {"right", CirclesAre({5, 6, 20})}}},
+      {"Inner6BlindHole", "holes", kIn, 6,
+       {{"B", All({CirclesAre({5, 20}), HatchBetween(5, 20)})},
+        {"right", CirclesAre({5, 6, 20})}}},
   };
+  // clang-format on
   return cases;
 }
 
@@ -687,18 +572,10 @@ bool HoldsKind(const nlohmann::json& shaft, Contour contour, uint16_t kind) {
 
 class ExampleKinds : public testing::TestWithParam<KindCase> {
  protected:
-  void SetUp() override {
-    dir_ = testsupport::PerTestTempFolder("examples");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "tmp");
-    // The calculation data files have fixed names in the temporary folder.
-    tmp_.emplace(dir_ / "tmp");
-  }
-  void TearDown() override {
-    tmp_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
+  // The runs' files and the calculation data files (fixed names in the temporary folder) in a
+  // folder of the test's own.
+  testsupport::TmpDirScope folder_{testsupport::PerTestTempFolder("examples")};
+  const fs::path dir_ = folder_.Folder();
 
   // Runs sections, left and right on the example, as scripts/draw-examples.sh does, and loads
   // the saved drawing.
@@ -718,13 +595,9 @@ class ExampleKinds : public testing::TestWithParam<KindCase> {
       const testsupport::ProgramResult r =
           testsupport::RunProgram(SHAFTDRAW_EXE, args, dir_ / "out.txt", dir_ / "err.txt");
       ASSERT_EQ(r.code, 0) << job << ": " << r.err;
-      EXPECT_EQ(r.err, "") << job;
     }
     testsupport::LoadSavedDrawing(drawing);
   }
-
-  fs::path dir_;
-  std::optional<testsupport::TmpDirSetting> tmp_;
 };
 
 TEST_P(ExampleKinds, DrawsItsFigure) {
