@@ -73,29 +73,39 @@ int OpenPrivateFolder(std::string& path) {
   return fd;
 }
 
-// Removes what the folder dir (relative to parent) holds, then the folder itself; nothing below
-// it is followed through a link.
+// The names in the open folder but "." and ".."; none when it cannot be read.
+std::vector<std::string> FolderEntries(int folderFd) {
+  std::vector<std::string> entries;
+  const int listFd = dup(folderFd);
+  if (listFd < 0) return entries;
+  DIR* dir = fdopendir(listFd);
+  if (dir == nullptr) {
+    close(listFd);
+    return entries;
+  }
+  // The copy shares the position of the original, which an earlier listing may have moved.
+  rewinddir(dir);
+  while (const dirent* e = readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry != "." && entry != "..") entries.push_back(entry);
+  }
+  closedir(dir);
+  return entries;
+}
+
+// Removes what the folder name (in parent) holds, then the folder itself; nothing below it is
+// followed through a link.
 void RemoveTree(int parent, const char* name) {
   const int fd = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     unlinkat(parent, name, 0);
     return;
   }
-  DIR* dir = fdopendir(fd);
-  if (dir == nullptr) {
-    close(fd);
-    return;
+  for (const std::string& entry : FolderEntries(fd)) {
+    if (unlinkat(fd, entry.c_str(), 0) != 0 && (errno == EISDIR || errno == EPERM))
+      RemoveTree(fd, entry.c_str());
   }
-  std::vector<std::string> entries;
-  while (const dirent* e = readdir(dir)) {
-    const std::string entry = e->d_name;
-    if (entry != "." && entry != "..") entries.push_back(entry);
-  }
-  for (const std::string& entry : entries) {
-    if (unlinkat(dirfd(dir), entry.c_str(), 0) != 0 && (errno == EISDIR || errno == EPERM))
-      RemoveTree(dirfd(dir), entry.c_str());
-  }
-  closedir(dir);
+  close(fd);
   unlinkat(parent, name, AT_REMOVEDIR);
 }
 
@@ -103,25 +113,15 @@ void RemoveTree(int parent, const char* name) {
 // The caller holds the lock of the per-user folder, so no folder is caught between its making
 // and its locking.
 void RemoveStaleRunFolders(int privateFd) {
-  const int listFd = dup(privateFd);
-  if (listFd < 0) return;
-  DIR* dir = fdopendir(listFd);
-  if (dir == nullptr) {
-    close(listFd);
-    return;
-  }
-  std::vector<std::string> stale;
-  while (const dirent* e = readdir(dir)) {
-    const std::string entry = e->d_name;
+  for (const std::string& entry : FolderEntries(privateFd)) {
     if (entry.rfind(kRunPrefix, 0) != 0) continue;
     const int fd =
         openat(privateFd, entry.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) continue;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) stale.push_back(entry);
+    const bool stale = flock(fd, LOCK_EX | LOCK_NB) == 0;
     close(fd);
+    if (stale) RemoveTree(privateFd, entry.c_str());
   }
-  closedir(dir);
-  for (const std::string& entry : stale) RemoveTree(privateFd, entry.c_str());
 }
 
 }  // namespace
