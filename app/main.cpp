@@ -110,6 +110,11 @@ int Draw(const Options& o, app::Job job) {
   }
   if (o.gui && !o.scales.empty())
     return Fail(kExitInput, "--scale answers the dialogs without windows; leave it out with --gui");
+  for (const std::string* picture : {&o.svg, &o.png}) {
+    std::error_code ec;
+    if (!picture->empty() && std::filesystem::is_directory(*picture, ec))
+      return Fail(kExitInput, *picture + ": is a folder, not a picture file");
+  }
 
   // The drawing is read and written where its links lead; the temporary files of the run live
   // in a folder of its own, checked before anything is drawn.

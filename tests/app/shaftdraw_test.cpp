@@ -561,12 +561,28 @@ TEST_F(ShaftdrawTest, LeftoversOfKilledRunsAreRemoved) {
   EXPECT_THAT(runs, testing::ElementsAre("run-alive1"));
 }
 
-TEST_F(ShaftdrawTest, AFolderGivenAsTheDrawingIsNamedSo) {
+// An output path that is a folder is named as such before anything is drawn.
+TEST_F(ShaftdrawTest, AFolderGivenAsAnOutputIsNamedSo) {
   fs::create_directories(dir_ / "out");
-  const Result r = Run({"left", "--shaft", Path("shaft.json"), "--drawing", Path("out")});
-  EXPECT_EQ(r.code, 2);
-  EXPECT_THAT(r.err, HasSubstr("out: is a folder, not a drawing file"));
-  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  const struct {
+    const char* option;
+    const char* message;
+  } cases[] = {{"--drawing", "out: is a folder, not a drawing file"},
+               {"--svg", "out: is a folder, not a picture file"},
+               {"--png", "out: is a folder, not a picture file"}};
+  const std::string before = ReadFile(Path("drawing.json"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    std::vector<std::string> args = {"left", "--shaft", Path("shaft.json")};
+    if (std::string(c.option) != "--drawing")
+      args.insert(args.end(), {"--drawing", Path("drawing.json")});
+    args.insert(args.end(), {c.option, Path("out")});
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr(c.message));
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+    EXPECT_EQ(ReadFile(Path("drawing.json")), before);
+  }
 }
 
 // A run whose result holds a number that is not finite never writes it: the drawing keeps its
