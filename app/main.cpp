@@ -1,12 +1,15 @@
 // shaftdraw: plays the design application around the library's entry points. It loads a drawing
 // and a shaft, calls one entry point with the user's answers, saves the drawing and renders it.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/drawing_file.h"
+#include "app/drawing_lock.h"
 #include "app/json_input.h"
 #include "app/run_job.h"
 #include "app/settings_folder.h"
@@ -14,12 +17,14 @@
 #include "entry/guard.h"
 #include "host/document.h"
 #include "platform/pause.h"
+#include "platform/temp_files.h"
 
 namespace {
 
-// Exit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line or
-// an input file that cannot be used (the drawing is left as it was); 3 the library ended the run
-// early (the drawing is saved with what it drew until then).
+// Exit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line, an
+// input file or temporary folder that cannot be used, or a drawing held too long by another run
+// (the drawing is left as it was); 3 the library ended the run early (the drawing is saved with
+// what it drew until then).
 constexpr int kExitOk = 0;
 constexpr int kExitOutput = 1;
 constexpr int kExitInput = 2;
@@ -44,9 +49,10 @@ constexpr char kDescription[] =
     "OtherMashtView=1) takes the next --scale answer, or is cancelled when none is left.\n";
 
 constexpr char kFooter[] =
-    "\nExit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line\n"
-    "or a file that cannot be used (the drawing is then left unchanged); 3 the library ended the\n"
-    "run early on an error (the drawing is saved with what was drawn until then).\n"
+    "\nExit codes: 0 done; 1 the drawing or a picture could not be written; 2 a bad command line,\n"
+    "a file or temporary folder that cannot be used, or a drawing another run held past\n"
+    "--lock-wait (the drawing is then left unchanged); 3 the library ended the run early on an\n"
+    "error (the drawing is saved with what was drawn until then).\n"
     "File formats: docs/shaft-format.md, docs/drawing-format.md.";
 
 struct Options {
@@ -59,6 +65,7 @@ struct Options {
   std::vector<std::string> picks;
   std::vector<std::string> scales;
   bool gui = false;
+  double lockWait = 60;  // seconds
 };
 
 int Fail(int code, const std::string& message) {
@@ -66,12 +73,24 @@ int Fail(int code, const std::string& message) {
   return code;
 }
 
+app::DrawingLockSettings LockSettings(const Options& o) {
+  app::DrawingLockSettings settings;
+  settings.wait = std::chrono::milliseconds(static_cast<int64_t>(o.lockWait * 1000));
+  return settings;
+}
+
 int NewDrawing(const Options& o) {
-  std::error_code ec;
-  if (std::filesystem::exists(o.drawing, ec) || ec)
-    return Fail(kExitInput, o.drawing + ": exists already; new-drawing writes only a new file");
   try {
-    app::WriteFileAtomically(o.drawing, app::NewDrawingText());
+    const std::string drawing = app::ResolveDrawingPath(o.drawing);
+    const app::DrawingLock lock(drawing, LockSettings(o));
+    std::error_code ec;
+    if (std::filesystem::exists(drawing, ec) || ec)
+      return Fail(kExitInput, o.drawing + ": exists already; new-drawing writes only a new file");
+    app::WriteFileAtomically(drawing, app::NewDrawingText());
+  } catch (const app::InputError& e) {
+    return Fail(kExitInput, e.what());
+  } catch (const app::DrawingBusy& e) {
+    return Fail(kExitInput, e.what());
   } catch (const std::exception& e) {
     return Fail(kExitOutput, e.what());
   }
@@ -91,14 +110,35 @@ int Draw(const Options& o, app::Job job) {
   }
   if (o.gui && !o.scales.empty())
     return Fail(kExitInput, "--scale answers the dialogs without windows; leave it out with --gui");
+  for (const std::string* picture : {&o.svg, &o.png}) {
+    std::error_code ec;
+    if (!picture->empty() && std::filesystem::is_directory(*picture, ec))
+      return Fail(kExitInput, *picture + ": is a folder, not a picture file");
+  }
 
+  // The drawing is read and written where its links lead; the temporary files of the run live
+  // in a folder of its own, checked before anything is drawn.
+  std::string drawing;
+  std::optional<platform::RunTempFolder> runFolder;
+  try {
+    drawing = app::ResolveDrawingPath(o.drawing);
+    runFolder.emplace();
+  } catch (const std::exception& e) {
+    return Fail(kExitInput, e.what());
+  }
+  std::optional<app::DrawingLock> lock;
+  try {
+    lock.emplace(drawing, LockSettings(o));
+  } catch (const app::DrawingBusy& e) {
+    return Fail(kExitInput, e.what());
+  } catch (const std::exception& e) {
+    return Fail(kExitOutput, e.what());
+  }
   try {
     const std::unique_ptr<app::ShaftFile> shaft = app::LoadShaftFile(o.shaft);
     const app::SettingsFolder folder(o.settings);
-    app::LoadDrawing(o.drawing);
+    app::LoadDrawing(drawing);
     app::RunJob(job, *shaft, answers);
-  } catch (const app::InputError& e) {
-    return Fail(kExitInput, e.what());
   } catch (const std::exception& e) {
     return Fail(kExitInput, e.what());
   }
@@ -110,7 +150,7 @@ int Draw(const Options& o, app::Job job) {
       "the run ended early, part of the result is missing: " +
       (outcome.error.empty() ? std::string("an error without a text") : outcome.error);
   try {
-    app::SaveDrawing(o.drawing);
+    app::SaveDrawing(drawing);
   } catch (const std::exception& e) {
     if (outcome.endedEarly) Fail(kExitEndedEarly, endedEarly);
     return Fail(kExitOutput, e.what());
@@ -152,6 +192,10 @@ int main(int argc, char** argv) {
       ->type_name("A:B")
       ->take_all();
   cli.add_flag("--gui", o.gui, "answer the scale dialog in a window (FLTK) instead");
+  cli.add_option("--lock-wait", o.lockWait,
+                 "how long to wait while another run uses the drawing (default 60)")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(0.0, 86400.0).description(""));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

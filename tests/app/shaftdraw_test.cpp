@@ -1,9 +1,12 @@
 // shaftdraw run as a user runs it, on the example shaft: exit codes, the saved drawing that
 // reloads with every result, a second run that replaces the first one's results at their
 // places, files that are refused with the drawing left as it was, the help and new-drawing.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,16 +74,37 @@ class ShaftdrawTest : public testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  Result Run(const std::vector<std::string>& args) const {
+  // The shell command of one run, its output going to OUT.stdout.txt and OUT.stderr.txt.
+  std::string Command(const std::vector<std::string>& args, const std::string& out) const {
     std::string command = Quote(SHAFTDRAW_EXE);
     for (const std::string& a : args) command += " " + Quote(a);
-    const std::string err = Path("stderr.txt");
-    command += " >" + Quote(Path("stdout.txt")) + " 2>" + Quote(err);
-    const int status = std::system(command.c_str());
+    return command + " >" + Quote(Path(out + "stdout.txt")) + " 2>" +
+           Quote(Path(out + "stderr.txt"));
+  }
+
+  Result Run(const std::vector<std::string>& args) const {
+    const int status = std::system(Command(args, "").c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = ReadFile(err);
+    r.err = ReadFile(Path("stderr.txt"));
     return r;
+  }
+
+  // The runs started together; each one's result.
+  std::vector<Result> RunTogether(const std::vector<std::vector<std::string>>& runs) const {
+    std::string script;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const std::string out = "run" + std::to_string(i) + ".";
+      script += "(" + Command(runs[i], out) + "; echo $? >" + Quote(Path(out + "code")) + ") & ";
+    }
+    EXPECT_EQ(std::system((script + "wait").c_str()), 0);
+    std::vector<Result> results;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const std::string out = "run" + std::to_string(i) + ".";
+      results.push_back(
+          {std::stoi(ReadFile(Path(out + "code"))), ReadFile(Path(out + "stderr.txt"))});
+    }
+    return results;
   }
 
   // One job on the copies, with the example's settings unless others are given.
@@ -112,7 +136,9 @@ class ShaftdrawTest : public testing::Test {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name != "stdout.txt" && name != "stderr.txt") files[name] = ReadFile(entry.path());
+      if (name.find("stdout.txt") == std::string::npos &&
+          name.find("stderr.txt") == std::string::npos)
+        files[name] = ReadFile(entry.path());
     }
     return files;
   }
@@ -409,6 +435,166 @@ TEST_F(ShaftdrawTest, RefusedDrawingKeepsItsBytes) {
   EXPECT_EQ(r.code, 2);
   EXPECT_THAT(r.err, HasSubstr("at views[0].scale"));
   EXPECT_EQ(ReadFile(Path("drawing.json")), broken);
+}
+
+// Runs started together on one drawing take turns: each works on the result of the one before,
+// so the drawing ends with both views.
+TEST_F(ShaftdrawTest, RunsStartedTogetherOnOneDrawingBothLand) {
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    fs::copy_file(SHAFT_EXAMPLES_DIR "/drawing.json", Path("drawing.json"),
+                  fs::copy_options::overwrite_existing);
+    std::vector<std::vector<std::string>> runs;
+    for (const char* job : {"left", "right"})
+      runs.push_back({job, "--shaft", Path("shaft.json"), "--drawing", Path("drawing.json")});
+    for (const Result& r : RunTogether(runs)) EXPECT_EQ(r.code, 0) << r.err;
+    Reload();
+    EXPECT_NE(host::GetGroup("171"), 0);
+    EXPECT_NE(host::GetGroup("172"), 0);
+  }
+  // Nothing of the lock or the saves is left beside the drawing.
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+// While another run holds the drawing longer than the wait, the run gives up and says so.
+TEST_F(ShaftdrawTest, ADrawingHeldTooLongIsLeftAsItWas) {
+  const int fd = ::open(Path(".drawing.json.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+  const std::string before = ReadFile(Path("drawing.json"));
+  const Result r = Job("left", {"--lock-wait", "0.2"});
+  ::close(fd);
+  EXPECT_EQ(r.code, 2);
+  EXPECT_THAT(r.err, HasSubstr("another run has been using the drawing for 0.2 s"));
+  EXPECT_EQ(ReadFile(Path("drawing.json")), before);
+}
+
+// Where the drawing path leads, and what the user gets there.
+TEST_F(ShaftdrawTest, TheDrawingIsWrittenWhereItsPathLeads) {
+  const struct {
+    const char* name;
+    bool targetExists;
+  } cases[] = {{"Link", true}, {"DanglingLink", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = dir_ / "real" / (std::string(c.name) + ".json");
+    fs::create_directories(target.parent_path());
+    if (c.targetExists) fs::copy_file(SHAFT_EXAMPLES_DIR "/drawing.json", target);
+    const std::string link = Path(std::string(c.name) + "-link.json");
+    fs::create_symlink(fs::relative(target, dir_), link);
+    const Result r = Run({"left", "--shaft", Path("shaft.json"), "--drawing", link});
+    ASSERT_EQ(r.code, 0) << r.err;
+    // The link stays a link, and the real drawing holds the view.
+    EXPECT_TRUE(fs::is_symlink(link));
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile(target));
+    host::DocumentFromJson(saved.at("document"));
+    EXPECT_NE(host::GetGroup("171"), 0);
+  }
+}
+
+// A private temporary folder that cannot be used stops the run before anything is drawn, with
+// the same message with and without a settings file.
+TEST_F(ShaftdrawTest, AnUnusableTemporaryFolderIsReported) {
+  const fs::path tmp = dir_ / "tmp";
+  const fs::path own = tmp / ("shaftdraw-" + std::to_string(::getuid()));
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    const char* message;
+  } cases[] = {
+      {"Link",
+       [&] {
+         fs::create_directories(tmp / "elsewhere");
+         fs::create_directory_symlink(tmp / "elsewhere", own);
+       },
+       "is a symbolic link"},
+      {"PlainFile", [&] { std::ofstream(own) << "x"; }, "is no folder"},
+      {"OtherUsers",
+       [&] {
+         fs::create_directories(own);
+         ASSERT_EQ(::chown(own.c_str(), ::getuid() + 1, ::getgid()), 0);
+       },
+       "belongs to another user"},
+  };
+  const std::string before = ReadFile(Path("drawing.json"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "OtherUsers" && ::getuid() != 0) continue;  // only root can
+    fs::remove_all(own);
+    c.spoil();
+    for (const char* settings : {"", "Shaft.Ini"}) {
+      SCOPED_TRACE(*settings == 0 ? "without settings" : "with settings");
+      std::vector<std::string> args = {"sections", "--shaft", Path("shaft.json"), "--drawing",
+                                       Path("drawing.json")};
+      if (*settings != 0) args.insert(args.end(), {"--settings", Path(settings)});
+      const Result r = Run(args);
+      EXPECT_EQ(r.code, 2);
+      EXPECT_THAT(r.err, HasSubstr(c.message));
+      EXPECT_THAT(r.err, HasSubstr(own.string()));
+      EXPECT_EQ(ReadFile(Path("drawing.json")), before);
+    }
+  }
+  fs::remove_all(own);
+}
+
+// Leftovers of killed runs: a half-written drawing beside the drawing and a temporary folder of
+// a run that is gone are removed by the next run; the folder of a run still going stays.
+TEST_F(ShaftdrawTest, LeftoversOfKilledRunsAreRemoved) {
+  const fs::path own = dir_ / "tmp" / ("shaftdraw-" + std::to_string(::getuid()));
+  ASSERT_EQ(Job("left").code, 0);
+  std::ofstream(Path(".drawing.json.tmp-a1B2c3")) << "half a drawing";
+  fs::create_directories(own / "run-dead01" / "shaftdraw-x1y2z3");
+  std::ofstream(own / "run-dead01" / "tabl_excw.tas3") << "[CalcData]";
+  fs::create_directories(own / "run-alive1");
+  const int alive = ::open((own / "run-alive1").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(alive, LOCK_EX), 0);
+
+  ASSERT_EQ(Job("right").code, 0);
+  ::close(alive);
+  EXPECT_FALSE(fs::exists(Path(".drawing.json.tmp-a1B2c3")));
+  EXPECT_FALSE(fs::exists(own / "run-dead01"));
+  EXPECT_TRUE(fs::exists(own / "run-alive1"));
+  // The run's own folder went with it.
+  std::vector<std::string> runs;
+  for (const auto& entry : fs::directory_iterator(own)) runs.push_back(entry.path().filename());
+  EXPECT_THAT(runs, testing::ElementsAre("run-alive1"));
+}
+
+// An output path that is a folder is named as such before anything is drawn.
+TEST_F(ShaftdrawTest, AFolderGivenAsAnOutputIsNamedSo) {
+  fs::create_directories(dir_ / "out");
+  const struct {
+    const char* option;
+    const char* message;
+  } cases[] = {{"--drawing", "out: is a folder, not a drawing file"},
+               {"--svg", "out: is a folder, not a picture file"},
+               {"--png", "out: is a folder, not a picture file"}};
+  const std::string before = ReadFile(Path("drawing.json"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    std::vector<std::string> args = {"left", "--shaft", Path("shaft.json")};
+    if (std::string(c.option) != "--drawing")
+      args.insert(args.end(), {"--drawing", Path("drawing.json")});
+    args.insert(args.end(), {c.option, Path("out")});
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr(c.message));
+    EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+    EXPECT_EQ(ReadFile(Path("drawing.json")), before);
+  }
+}
+
+// A run whose result holds a number that is not finite never writes it: the drawing keeps its
+// bytes and the user is told.
+TEST_F(ShaftdrawTest, ANumberThatIsNotFiniteNeverReachesTheDrawing) {
+  WriteShaft(Path("shaft.json"),
+             [](nlohmann::json& shaft) { shaft["shaft"]["axisAngle"] = 1e308; });
+  const std::string before = ReadFile(Path("drawing.json"));
+  const Result r = Job("left");
+  EXPECT_NE(r.code, 0);
+  EXPECT_THAT(r.err, HasSubstr("not finite"));
+  EXPECT_EQ(ReadFile(Path("drawing.json")), before);
 }
 
 TEST_F(ShaftdrawTest, AnUnwritableDrawingOrPictureExitsWithOne) {

@@ -47,6 +47,7 @@ TEST_F(TempFilesTest, FolderThatIsALinkIsRefused) {
   fs::create_directory_symlink(Base() / "elsewhere", Private());
   EXPECT_THROW(platform::PrivateTempFolder(), std::runtime_error);
   EXPECT_THROW(platform::WritePrivateTempFile("tabl_excw.tas3", "x"), std::runtime_error);
+  EXPECT_THROW(platform::RunTempFolder(), std::runtime_error);
 }
 
 TEST_F(TempFilesTest, WritesReplaceAnOldFileAndNeverFollowAPlantedLink) {
@@ -68,6 +69,23 @@ TEST_F(TempFilesTest, WritesReplaceAnOldFileAndNeverFollowAPlantedLink) {
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(TempFilesTest, ARunFolderHoldsTheRunsFilesAndGoesWithIt) {
+  std::string folder;
+  std::string file;
+  {
+    const platform::RunTempFolder run;
+    folder = run.Path();
+    EXPECT_EQ(fs::path(folder).parent_path().parent_path(), Private());
+    EXPECT_EQ(platform::PrivateTempFolder(), folder);
+    file = platform::WritePrivateTempFile("tabl_excw.tas3", "data");
+    EXPECT_EQ(file, folder + "tabl_excw.tas3");
+    EXPECT_EQ(ReadFile(file), "data");
+    EXPECT_THROW(platform::RunTempFolder(), std::logic_error);
+  }
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_EQ(platform::PrivateTempFolder(), Private().string() + "/");
 }
 
 TEST_F(TempFilesTest, NamesThatAreNoPlainFileNamesAreRefused) {
