@@ -465,6 +465,37 @@ TEST_P(ClearRegionTest, NestedLoopsUnite) {
   EXPECT_EQ(res.objects[2].fate, CutFate::Unchanged);
 }
 
+TEST_P(ClearRegionTest, LoopsThatShareEdgesOrCrossUnite) {
+  // Where loops meet, more than two edges share a vertex: the faces on both sides are one region.
+  struct Case {
+    std::string name;
+    std::vector<Curve> region;
+    Curve object;
+    CutFate fate;
+    double keptFromX;  // a replaced segment keeps [keptFromX, its end]
+  };
+  std::vector<Curve> sideBySide = Rect(0, 0, 2, 1);
+  for (const Curve& c : Rect(2, 0, 4, 1)) sideBySide.push_back(c);
+  std::vector<Curve> squareAndCircle = Square(0, 0, 1);
+  squareAndCircle.push_back(Circ(1, 0, 0.5));
+  const std::vector<Case> cases{
+      {"across the shared side", sideBySide, Seg(0.5, 0.5, 3.5, 0.5), CutFate::Deleted, 0},
+      {"out of the second rectangle", sideBySide, Seg(3, 0.5, 6, 0.5), CutFate::Replaced, 4},
+      {"through square and circle", squareAndCircle, Seg(0, 0, 1.4, 0), CutFate::Deleted, 0},
+      {"out of the circle", squareAndCircle, Seg(0, 0, 2, 0), CutFate::Replaced, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto res = Clear({c.object}, c.region, ClearMode::Inside);
+    ASSERT_EQ(res.objects[0].fate, c.fate);
+    if (c.fate != CutFate::Replaced) continue;
+    ASSERT_EQ(res.objects[0].pieces.size(), 1u);
+    const Curve& kept = res.objects[0].pieces[0];
+    EXPECT_NEAR(std::min(kept.p0.x, kept.p1.x), c.keptFromX, 1e-9);
+    EXPECT_NEAR(std::max(kept.p0.x, kept.p1.x), std::max(c.object.p0.x, c.object.p1.x), 1e-9);
+  }
+}
+
 TEST_P(ClearRegionTest, NoLoopCutsNothing) {
   const std::vector<Curve> objects{Seg(-5, 0.5, 5, 0.5), Circ(0, 0, 1)};
   struct Case {
