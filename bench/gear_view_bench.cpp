@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/end_view_run.h"
 #include "core/records.h"
-#include "entry/entry_points.h"
-#include "host/document.h"
 #include "platform/tree.h"
 
 namespace {
@@ -71,19 +70,7 @@ template <bool kLeft, bool kGearNear>
 void BM_GearEndView(benchmark::State& state) {
   // The gear nearest the viewed end: at the left end for the left view, at the right for the right.
   GearShaft shaft(static_cast<int>(state.range(0)), /*gearAtRight=*/kLeft != kGearNear);
-  size_t objects = 0;
-  for (auto _ : state) {
-    host::NewShaftDocument(/*type=*/1);
-    if (kLeft) {
-      CREATEVIEWLEFTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
-    } else {
-      CREATEVIEWRIGHTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
-    }
-    objects = host::Objects().size();
-  }
-  state.SetComplexityN(state.range(0));
-  state.counters["steps_behind"] = static_cast<double>(state.range(0));
-  state.counters["drawing_objects"] = static_cast<double>(objects);
+  bench::RunEndViews(state, kLeft, shaft.shaft, shaft.outer, shaft.inner, "steps_behind");
 }
 
 void BM_RightViewGearNear(benchmark::State& state) {

@@ -10,59 +10,19 @@
 #include <vector>
 
 #include "host/region_cache.h"
+#include "tests/host/curve_makers.h"
 
 namespace host::regions {
 namespace {
 
 using geom::CurveKind;
 
-Curve Seg(double x0, double y0, double x1, double y1) {
-  Curve c;
-  c.kind = CurveKind::Segment;
-  c.p0 = {x0, y0};
-  c.p1 = {x1, y1};
-  return c;
-}
-
-Curve Circ(double x, double y, double r) {
-  Curve c;
-  c.kind = CurveKind::Circle;
-  c.c = {x, y};
-  c.r = r;
-  return c;
-}
-
-Curve ArcOf(double x, double y, double r, double a0, double a1, int dir) {
-  Curve c;
-  c.kind = CurveKind::Arc;
-  c.c = {x, y};
-  c.r = r;
-  c.a0 = a0;
-  c.a1 = a1;
-  c.dir = dir;
-  return c;
-}
-
-Curve Poly(std::vector<Pt> pts, bool closed) {
-  Curve c;
-  c.kind = CurveKind::Polyline;
-  c.pts = std::move(pts);
-  c.closed = closed;
-  return c;
-}
-
-Curve Bez(std::vector<Pt> pts) {
-  Curve c;
-  c.kind = CurveKind::Bezier;
-  c.pts = std::move(pts);
-  return c;
-}
-
-// Four segments of the axis-parallel square centred at (x, y).
-std::vector<Curve> Square(double x, double y, double half) {
-  return {Seg(x - half, y - half, x + half, y - half), Seg(x + half, y - half, x + half, y + half),
-          Seg(x + half, y + half, x - half, y + half), Seg(x - half, y + half, x - half, y - half)};
-}
+using host_test::ArcOf;
+using host_test::Bez;
+using host_test::Circ;
+using host_test::Poly;
+using host_test::Seg;
+using host_test::Square;
 
 // Four segments of the rectangle [x0, x1] x [y0, y1], counter-clockwise.
 std::vector<Curve> Rect(double x0, double y0, double x1, double y1) {
