@@ -5,6 +5,7 @@
 #   run-heavy.sh SHAFTDRAW final OUT.json  the same, keeping the final drawing as OUT.json
 #   run-heavy.sh SHAFTDRAW loadsave IN.json  three runs that only load and save that drawing
 #   run-heavy.sh SHAFTDRAW right SHAFT     the right view of SHAFT (a bench/heavy file) alone
+#   run-heavy.sh SHAFTDRAW left SHAFT      the same for the left view
 set -eu
 exe=$1
 what=$2
@@ -41,9 +42,9 @@ case $what in
     cp "$3" "$drawing"
     for _ in 1 2 3; do run left --shaft "$work/empty.json"; done
     ;;
-  right)
+  right | left)
     printf '{"format": "shaftdraw-drawing", "type": 1, "views": [{"name": "Main view", "state": 3, "x": 0, "y": 0, "scale": 1, "angle": 0}]}\n' >"$drawing"
-    run right --shaft "$heavy/$3" --pick=-200,300
+    run "$what" --shaft "$heavy/$3" --pick=-200,300
     ;;
   *)
     echo "run-heavy.sh: unknown command $what" >&2

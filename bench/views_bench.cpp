@@ -8,9 +8,8 @@
 #include <deque>
 #include <string>
 
+#include "bench/end_view_run.h"
 #include "core/records.h"
-#include "entry/entry_points.h"
-#include "host/document.h"
 #include "platform/tree.h"
 
 namespace {
@@ -58,19 +57,7 @@ class BenchShaft {
 template <bool kLeft>
 void BM_EndView(benchmark::State& state) {
   BenchShaft shaft(static_cast<int>(state.range(0)));
-  size_t objects = 0;
-  for (auto _ : state) {
-    host::NewShaftDocument(/*type=*/1);
-    if (kLeft) {
-      CREATEVIEWLEFTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
-    } else {
-      CREATEVIEWRIGHTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
-    }
-    objects = host::Objects().size();
-  }
-  state.SetComplexityN(state.range(0));
-  state.counters["elements"] = static_cast<double>(state.range(0));
-  state.counters["drawing_objects"] = static_cast<double>(objects);
+  bench::RunEndViews(state, kLeft, shaft.shaft, shaft.outer, shaft.inner, "elements");
 }
 
 void BM_LeftView(benchmark::State& state) {

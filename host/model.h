@@ -15,6 +15,7 @@
 #include "host/api.h"
 #include "host/curves.h"
 #include "host/document.h"
+#include "host/region_cache.h"
 
 namespace host::model {
 
@@ -149,6 +150,7 @@ struct Document {
   std::vector<CursorCall> cursorCalls;
   int32_t refreshCount = 0;
   int32_t taskAccess = 0;
+  regions::RegionCache regionCache;  // regions prepared by tvClearRegion, by their curves
 };
 
 Document& Doc();

@@ -4,7 +4,6 @@
 
 #include "host/document.h"
 #include "host/model.h"
-#include "host/region_cache.h"
 #include "host/regions.h"
 
 namespace host {
@@ -52,7 +51,7 @@ GroupRef ClosedGroup() {
 // The right view clears each farther figure by a clip outline that mostly stays as it was: the
 // region of unchanged curves is built once.
 std::shared_ptr<const regions::PreparedRegion> PreparedFor(const std::vector<geom::Curve>& curves) {
-  static regions::RegionCache cache;
+  regions::RegionCache& cache = Doc().regionCache;
   if (!Settings().regionCache) {
     cache.Clear();
     return std::make_shared<const regions::PreparedRegion>(curves);

@@ -34,7 +34,10 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
     for (const auto& [u, p] : cuts[i]) marks[i].push_back({u, clusters.Add(p)});
 
   Arrangement ar;
-  std::unordered_map<uint64_t, std::vector<size_t>> byEnds;
+  // The edges between each pair of vertices, as a list through `sameEnds`.
+  std::unordered_map<uint64_t, size_t> byEnds;
+  std::vector<size_t> sameEnds;
+  constexpr size_t kNone = static_cast<size_t>(-1);
   for (size_t i = 0; i < n; ++i) {
     auto& m = marks[i];
     std::sort(m.begin(), m.end());
@@ -44,14 +47,20 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
       if (ub <= ua) continue;
       if (va == vb && Length(prims[i]) * (ub - ua) <= 10 * tol.join) continue;
       const Pt mid = At(prims[i], (ua + ub) / 2);
-      auto& bucket = byEnds[PairKey(va, vb)];
-      const bool twin = std::any_of(bucket.begin(), bucket.end(), [&](size_t e) {
+      const auto [first, added] = byEnds.try_emplace(PairKey(va, vb), ar.edges.size());
+      bool twin = false;
+      for (size_t e = added ? kNone : first->second; e != kNone && !twin; e = sameEnds[e]) {
         const Edge& o = ar.edges[e];
-        return Dist(mid, At(prims[static_cast<size_t>(o.prim)], (o.u0 + o.u1) / 2)) <=
-               10 * tol.join;
-      });
+        twin =
+            Dist(mid, At(prims[static_cast<size_t>(o.prim)], (o.u0 + o.u1) / 2)) <= 10 * tol.join;
+      }
       if (twin) continue;
-      bucket.push_back(ar.edges.size());
+      if (!added) {
+        sameEnds.push_back(first->second);
+        first->second = ar.edges.size();
+      } else {
+        sameEnds.push_back(kNone);
+      }
       ar.edges.push_back({static_cast<int>(i), ua, ub, va, vb});
     }
   }

@@ -115,14 +115,19 @@ class Clusters {
     const int64_t cx = Cell(p.x), cy = Cell(p.y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
-        const auto it = grid_.find(Key(cx + dx, cy + dy));
-        if (it == grid_.end()) continue;
-        for (const int id : it->second)
+        const auto it = cells_.find(Key(cx + dx, cy + dy));
+        if (it == cells_.end()) continue;
+        for (int id = it->second.first; id >= 0; id = next_[static_cast<size_t>(id)])
           if (Dist(pts_[static_cast<size_t>(id)], p) <= eps_) return id;
       }
     const int id = static_cast<int>(pts_.size());
     pts_.push_back(p);
-    grid_[Key(cx, cy)].push_back(id);
+    next_.push_back(-1);
+    const auto [it, added] = cells_.try_emplace(Key(cx, cy), id, id);
+    if (!added) {
+      next_[static_cast<size_t>(it->second.second)] = id;
+      it->second.second = id;
+    }
     return id;
   }
 
@@ -139,7 +144,10 @@ class Clusters {
 
   double eps_;
   std::vector<Pt> pts_;
-  std::unordered_map<uint64_t, std::vector<int>> grid_;
+  // The points of a cell in the order they came: the first and the last of each cell, and for
+  // each point the next one in its cell (-1 for none).
+  std::unordered_map<uint64_t, std::pair<int, int>> cells_;
+  std::vector<int> next_;
 };
 
 // ---------------------------------------------------------------------------------------------

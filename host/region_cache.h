@@ -22,7 +22,8 @@ class RegionCache {
  public:
   // How many distinct regions are kept. Default 4: the right view clears by two clip outlines
   // (outer and bore) in turn, each also probed by its next figure.
-  explicit RegionCache(size_t capacity = 4) : capacity_(capacity) {}
+  RegionCache() = default;
+  explicit RegionCache(size_t capacity) : capacity_(capacity) {}
 
   std::shared_ptr<const PreparedRegion> Get(const std::vector<Curve>& curves);
   void Clear() { entries_.clear(); }
@@ -33,7 +34,7 @@ class RegionCache {
     std::vector<Curve> curves;
     std::shared_ptr<const PreparedRegion> region;
   };
-  size_t capacity_;
+  size_t capacity_ = 4;
   std::vector<Entry> entries_;
 };
 

@@ -207,13 +207,23 @@ double ArcU(const Prim& p, double theta, double tolAng) {
   return -1.0;
 }
 
-Box ArcBox(Pt c, double r, double t0, double sw) {
+namespace {
+
+// The arc's own fields of a primitive; its ends, source and box left to the caller.
+Prim BareArc(Pt c, double r, double t0, double sw) {
   Prim p;
   p.arc = true;
   p.c = c;
   p.r = r;
   p.t0 = t0;
   p.sw = sw;
+  return p;
+}
+
+}  // namespace
+
+Box ArcBox(Pt c, double r, double t0, double sw) {
+  const Prim p = BareArc(c, r, t0, sw);
   Box b;
   b.Add(At(p, 0));
   b.Add(At(p, 1));
@@ -237,12 +247,7 @@ Prim LinePrim(Pt a, Pt b, int src, double s0, double s1) {
 }
 
 Prim ArcPrim(Pt c, double r, double t0, double sw, Pt a, Pt b, int src) {
-  Prim p;
-  p.arc = true;
-  p.c = c;
-  p.r = r;
-  p.t0 = t0;
-  p.sw = sw;
+  Prim p = BareArc(c, r, t0, sw);
   p.a = a;
   p.b = b;
   p.src = src;
@@ -250,9 +255,9 @@ Prim ArcPrim(Pt c, double r, double t0, double sw, Pt a, Pt b, int src) {
   return p;
 }
 
-// Chords of one Bezier span: enough that a cubic of this size keeps within tol of them.
 namespace {
 
+// Chords of one Bezier span: enough that a cubic of this size keeps within tol of them.
 int BezierSteps(const std::vector<Pt>& pts, size_t i, double tol) {
   const Pt prev = pts[i == 0 ? 0 : i - 1], next = pts[std::min(i + 2, pts.size() - 1)];
   const double bend = Dist(pts[i + 1], prev) + Dist(next, pts[i]);

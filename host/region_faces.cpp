@@ -381,6 +381,49 @@ int Find(std::vector<int>& parent, int i) {
   return i;
 }
 
+// The lines of an arrangement's edges joined end to end through the vertices where exactly two
+// edges meet: the same faces, polygonized from far fewer lines (a toothed outline's thousands of
+// chords become one line).
+std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vector<Pt>> lines) {
+  const size_t ne = ar.edges.size();
+  const auto from = [&](size_t e) { return static_cast<size_t>(ar.edges[e].v0); };
+  const auto to = [&](size_t e) { return static_cast<size_t>(ar.edges[e].v1); };
+  struct End {
+    size_t edge;
+    bool starts;  // the edge leaves the vertex here
+  };
+  std::vector<std::vector<End>> at(ar.verts.size());
+  for (size_t e = 0; e < ne; ++e) {
+    at[from(e)].push_back({e, true});
+    at[to(e)].push_back({e, false});
+  }
+  std::vector<bool> used(ne, false);
+  std::vector<std::vector<Pt>> out;
+  const auto walk = [&](size_t e, bool forward) {
+    std::vector<Pt> chain;
+    for (;;) {
+      used[e] = true;
+      std::vector<Pt>& l = lines[e];
+      if (!forward) std::reverse(l.begin(), l.end());
+      chain.insert(chain.end(), chain.empty() ? l.begin() : l.begin() + 1, l.end());
+      const std::vector<End>& next = at[forward ? to(e) : from(e)];
+      if (next.size() != 2) break;
+      const End& other = next[0].edge == e && next[0].starts != forward ? next[1] : next[0];
+      if (used[other.edge]) break;
+      e = other.edge;
+      forward = other.starts;
+    }
+    out.push_back(std::move(chain));
+  };
+  for (const std::vector<End>& ends : at)
+    if (ends.size() != 2)
+      for (const End& end : ends)
+        if (!used[end.edge]) walk(end.edge, end.starts);
+  for (size_t e = 0; e < ne; ++e)
+    if (!used[e]) walk(e, true);  // loops through vertices of two edges only
+  return out;
+}
+
 }  // namespace
 
 GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
@@ -393,7 +436,7 @@ GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
   for (const Edge& e : ar.edges)
     lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol_.chord));
   edges_.insert(edges_.end(), prims.begin(), prims.end());
-  const GeomPtr faces = Polygonize(geos_, lines);
+  const GeomPtr faces = Polygonize(geos_, Chains(ar, std::move(lines)));
   if (!faces || GEOSisEmpty_r(geos_.h(), faces.get())) return nullptr;
   return GEOSUnaryUnion_r(geos_.h(), faces.get());
 }

@@ -8,21 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/curve_makers.h"
+
 namespace host::regions {
 namespace {
 
 using geom::CurveKind;
 
-Curve Seg(double x0, double y0, double x1, double y1) {
-  Curve c;
-  c.kind = CurveKind::Segment;
-  c.p0 = {x0, y0};
-  c.p1 = {x1, y1};
-  return c;
-}
+using host_test::Seg;
 
 std::vector<Curve> Square() {
-  return {Seg(-1, -1, 1, -1), Seg(1, -1, 1, 1), Seg(1, 1, -1, 1), Seg(-1, 1, -1, -1)};
+  return host_test::Square(0, 0, 1);
 }
 
 TEST(RegionCache, FindsOnlyTheSameCurves) {

@@ -10,59 +10,19 @@
 #include <vector>
 
 #include "host/region_cache.h"
+#include "tests/host/curve_makers.h"
 
 namespace host::regions {
 namespace {
 
 using geom::CurveKind;
 
-Curve Seg(double x0, double y0, double x1, double y1) {
-  Curve c;
-  c.kind = CurveKind::Segment;
-  c.p0 = {x0, y0};
-  c.p1 = {x1, y1};
-  return c;
-}
-
-Curve Circ(double x, double y, double r) {
-  Curve c;
-  c.kind = CurveKind::Circle;
-  c.c = {x, y};
-  c.r = r;
-  return c;
-}
-
-Curve ArcOf(double x, double y, double r, double a0, double a1, int dir) {
-  Curve c;
-  c.kind = CurveKind::Arc;
-  c.c = {x, y};
-  c.r = r;
-  c.a0 = a0;
-  c.a1 = a1;
-  c.dir = dir;
-  return c;
-}
-
-Curve Poly(std::vector<Pt> pts, bool closed) {
-  Curve c;
-  c.kind = CurveKind::Polyline;
-  c.pts = std::move(pts);
-  c.closed = closed;
-  return c;
-}
-
-Curve Bez(std::vector<Pt> pts) {
-  Curve c;
-  c.kind = CurveKind::Bezier;
-  c.pts = std::move(pts);
-  return c;
-}
-
-// Four segments of the axis-parallel square centred at (x, y).
-std::vector<Curve> Square(double x, double y, double half) {
-  return {Seg(x - half, y - half, x + half, y - half), Seg(x + half, y - half, x + half, y + half),
-          Seg(x + half, y + half, x - half, y + half), Seg(x - half, y + half, x - half, y - half)};
-}
+using host_test::ArcOf;
+using host_test::Bez;
+using host_test::Circ;
+using host_test::Poly;
+using host_test::Seg;
+using host_test::Square;
 
 // Four segments of the rectangle [x0, x1] x [y0, y1], counter-clockwise.
 std::vector<Curve> Rect(double x0, double y0, double x1, double y1) {
@@ -463,6 +423,37 @@ TEST_P(ClearRegionTest, NestedLoopsUnite) {
   EXPECT_EQ(res.objects[0].fate, CutFate::Deleted);
   EXPECT_EQ(res.objects[1].fate, CutFate::Deleted);
   EXPECT_EQ(res.objects[2].fate, CutFate::Unchanged);
+}
+
+TEST_P(ClearRegionTest, LoopsThatShareEdgesOrCrossUnite) {
+  // Where loops meet, more than two edges share a vertex: the faces on both sides are one region.
+  struct Case {
+    std::string name;
+    std::vector<Curve> region;
+    Curve object;
+    CutFate fate;
+    double keptFromX;  // a replaced segment keeps [keptFromX, its end]
+  };
+  std::vector<Curve> sideBySide = Rect(0, 0, 2, 1);
+  for (const Curve& c : Rect(2, 0, 4, 1)) sideBySide.push_back(c);
+  std::vector<Curve> squareAndCircle = Square(0, 0, 1);
+  squareAndCircle.push_back(Circ(1, 0, 0.5));
+  const std::vector<Case> cases{
+      {"across the shared side", sideBySide, Seg(0.5, 0.5, 3.5, 0.5), CutFate::Deleted, 0},
+      {"out of the second rectangle", sideBySide, Seg(3, 0.5, 6, 0.5), CutFate::Replaced, 4},
+      {"through square and circle", squareAndCircle, Seg(0, 0, 1.4, 0), CutFate::Deleted, 0},
+      {"out of the circle", squareAndCircle, Seg(0, 0, 2, 0), CutFate::Replaced, 1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto res = Clear({c.object}, c.region, ClearMode::Inside);
+    ASSERT_EQ(res.objects[0].fate, c.fate);
+    if (c.fate != CutFate::Replaced) continue;
+    ASSERT_EQ(res.objects[0].pieces.size(), 1u);
+    const Curve& kept = res.objects[0].pieces[0];
+    EXPECT_NEAR(std::min(kept.p0.x, kept.p1.x), c.keptFromX, 1e-9);
+    EXPECT_NEAR(std::max(kept.p0.x, kept.p1.x), std::max(c.object.p0.x, c.object.p1.x), 1e-9);
+  }
 }
 
 TEST_P(ClearRegionTest, NoLoopCutsNothing) {
