@@ -17,7 +17,9 @@ std::string NumberWord(double value) {
   return std::string(buffer, result.ptr);
 }
 
-// "params" is the parameter text itself, or its words as an array of numbers and texts.
+// "params" is the parameter text itself, or its words as an array of numbers and texts. A whole
+// number is written with all its digits, so that the parameter text reads it as it would read
+// the same word given as text (beyond 32 bits: as a real).
 std::string ParamText(const JsonPlace& place) {
   if (place.Value().is_string()) return place.String();
   const size_t n = place.ArraySize();
@@ -25,9 +27,10 @@ std::string ParamText(const JsonPlace& place) {
   for (size_t i = 0; i < n; ++i) {
     const JsonPlace word = place.Item(i);
     if (i > 0) text += "#";
-    if (word.Value().is_number_integer()) {
-      text += std::to_string(
-          word.Integer(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    if (word.Value().is_number_unsigned()) {
+      text += std::to_string(word.Value().get<uint64_t>());
+    } else if (word.Value().is_number_integer()) {
+      text += std::to_string(word.Value().get<int64_t>());
     } else if (word.Value().is_number()) {
       text += NumberWord(word.Number());
     } else if (word.Value().is_string()) {

@@ -2,13 +2,8 @@
 // (65,535 flank points, a hatch step far below a huge section, a sprocket of 100,000 teeth) end
 // the run at once with nothing of the refused work in the drawing, and heavy real jobs draw whole.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -17,19 +12,13 @@
 #include <vector>
 
 #include "host/document.h"
+#include "tests/support/program_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// What one shaftdraw run cost.
-struct Cost {
-  int code = -1;
-  double seconds = 0;
-  long maxRssKb = 0;
-};
 
 // Far above what a refused run or a heavy real job takes (about 30 MB and 0.5 s; twice that under
 // the sanitizers), far below what the unbounded runs took (gigabytes, minutes).
@@ -129,37 +118,12 @@ class BudgetTest : public testing::Test {
     std::ofstream(Path("drawing.json")) << drawing.dump();
   }
 
-  // Runs shaftdraw itself (no shell between) so that its own peak memory is measured; a run past
-  // a minute is killed, and outside the sanitizers its address space is capped, so that a broken
-  // budget fails the test instead of filling the machine.
-  Cost Run(const std::string& job) const {
-    const std::vector<std::string> args = {
-        SHAFTDRAW_EXE,        job,          "--shaft",         Path("shaft.json"), "--drawing",
-        Path("drawing.json"), "--settings", Path("Shaft.Ini"), "--pick",           "0,0"};
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      std::freopen(Path("stderr.txt").c_str(), "w", stderr);
-      std::freopen("/dev/null", "w", stdout);
-      alarm(60);
-#if !defined(__SANITIZE_ADDRESS__)
-      const rlimit cap{4L << 30, 4L << 30};
-      setrlimit(RLIMIT_AS, &cap);
-#endif
-      std::vector<char*> argv;
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    Cost cost;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    cost.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    cost.maxRssKb = usage.ru_maxrss;
-    return cost;
+  testsupport::ProgramRun Run(const std::string& job) const {
+    return testsupport::RunProgram(
+        SHAFTDRAW_EXE,
+        {job, "--shaft", Path("shaft.json"), "--drawing", Path("drawing.json"), "--settings",
+         Path("Shaft.Ini"), "--pick", "0,0"},
+        Path("stderr.txt"));
   }
 
   Drawn Saved() const {
@@ -210,7 +174,7 @@ TEST_F(BudgetTest, RunawaySettingsAndDataEndTheRunWithNothingOfTheRefusedWorkDra
     SCOPED_TRACE(c.name);
     WriteFiles(c.shaft);
     WriteSettings(c.settings);
-    const Cost cost = Run(c.job);
+    const testsupport::ProgramRun cost = Run(c.job);
     EXPECT_NE(cost.code, -1) << "killed";
     EXPECT_LT(cost.seconds, kMaxSeconds);
     EXPECT_LT(cost.maxRssKb, kMaxRssKb);
@@ -250,7 +214,7 @@ TEST_F(BudgetTest, HeavyRealJobsDrawWhole) {
     SCOPED_TRACE(c.name);
     WriteFiles(c.shaft);
     WriteSettings(c.settings);
-    const Cost cost = Run(c.job);
+    const testsupport::ProgramRun cost = Run(c.job);
     EXPECT_EQ(cost.code, 0);
     EXPECT_LT(cost.seconds, kMaxSeconds);
     EXPECT_LT(cost.maxRssKb, kMaxRssKb);
