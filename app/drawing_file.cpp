@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -172,10 +173,20 @@ void OpenShaftView() {
 }
 
 void SaveDrawing(const std::string& path) {
-  const nlohmann::ordered_json out = {
-      {"format", kDrawingFormat},
-      {"document", nlohmann::ordered_json::parse(host::DocumentToJson())}};
-  WriteFileAtomically(path, out.dump(1) + "\n");
+  // The document's text goes in as it is, one level deeper: parsed and written again it would
+  // read the same, but a second tree of values and a second text take some ten times the file.
+  const std::string document = host::DocumentToJson();
+  std::string out =
+      "{\n \"format\": " + nlohmann::json(kDrawingFormat).dump() + ",\n \"document\": ";
+  out.reserve(out.size() + document.size() +
+              static_cast<size_t>(std::count(document.begin(), document.end(), '\n')) + 3);
+  for (const char c : document) {
+    out += c;
+    // A newline lies between values only: texts have theirs escaped.
+    if (c == '\n') out += ' ';
+  }
+  out += "\n}\n";
+  WriteFileAtomically(path, out);
 }
 
 std::string NewDrawingText() {

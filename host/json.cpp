@@ -368,11 +368,21 @@ std::string ToHex(const std::vector<uint8_t>& bytes) {
   return s;
 }
 
+namespace {
+
+// Appends the text of a value written at the given depth of a dump with indent 1: its lines after
+// the first move in by the depth (a newline lies between values only: texts have theirs escaped).
+void AppendAtDepth(std::string& out, const std::string& text, int depth) {
+  for (const char c : text) {
+    out += c;
+    if (c == '\n') out.append(static_cast<size_t>(depth), ' ');
+  }
+}
+
+}  // namespace
+
 std::string DocumentToJson() {
   const model::Document& d = model::Doc();
-  json objects = json::array();
-  for (const auto& [ref, o] : d.objects)
-    if (!o.floating) objects.push_back(ObjectJson(o));
   json groups = json::array();
   for (const auto& [ref, g] : d.groups) {
     if (g.temporary) continue;
@@ -389,15 +399,34 @@ std::string DocumentToJson() {
     if (a.owner != 0) ja["owner"] = a.owner;
     arrays.push_back(ja);
   }
-  const json j = {{"format", kFormat},
-                  {"type", d.type},
-                  {"nextRef", d.nextRef},
-                  {"nextViewNumber", d.nextViewNumber},
-                  {"documentRef", d.documentRef},
-                  {"objects", objects},
-                  {"groups", groups},
-                  {"arrays", arrays}};
-  return j.dump(1);
+  // As json::dump(1) of the whole document would write it, keys in its order, but with every
+  // object written on its own: a tree of values for all of them would take some ten times the
+  // text.
+  const json j = {{"arrays", arrays},     {"documentRef", d.documentRef},
+                  {"format", kFormat},    {"groups", groups},
+                  {"nextRef", d.nextRef}, {"nextViewNumber", d.nextViewNumber},
+                  {"objects", nullptr},   {"type", d.type}};
+  std::string out = "{";
+  bool firstKey = true;
+  for (const auto& [key, value] : j.items()) {
+    out += firstKey ? "\n \"" : ",\n \"";
+    firstKey = false;
+    out += key + "\": ";
+    if (key != "objects") {
+      AppendAtDepth(out, value.dump(1), 1);
+      continue;
+    }
+    bool firstObject = true;
+    for (const auto& [ref, o] : d.objects) {
+      if (o.floating) continue;
+      out += firstObject ? "[\n  " : ",\n  ";
+      firstObject = false;
+      AppendAtDepth(out, ObjectJson(o).dump(1), 2);
+    }
+    out += firstObject ? "[]" : "\n ]";
+  }
+  out += "\n}";
+  return out;
 }
 
 void DocumentFromJson(const std::string& text) {
