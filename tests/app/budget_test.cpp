@@ -80,9 +80,8 @@ struct Drawn {
 class BudgetTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(testing::TempDir()) / "shaftdraw-budget" /
-           (std::string(info->test_suite_name()) + "." + info->name());
+    // Of this process alone: other builds may run the same tests at the same time.
+    dir_ = testsupport::PerTestTempFolder("shaftdraw-budget");
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "tmp");
     tmpDir_.emplace(dir_ / "tmp");

@@ -19,9 +19,8 @@ using nlohmann::json;
 class ShaftFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::path(testing::TempDir()) / "shaftdraw-shaft-file" /
-           (std::string(info->test_suite_name()) + "." + info->name());
+    // Of this process alone: other builds may run the same tests at the same time.
+    dir_ = testsupport::PerTestTempFolder("shaftdraw-shaft-file");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
