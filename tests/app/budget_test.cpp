@@ -20,10 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// Far above what a refused run or a heavy real job takes (about 30 MB and 0.5 s; twice that under
-// the sanitizers), far below what the unbounded runs took (gigabytes, minutes).
-constexpr double kMaxSeconds = 30;
+// Far above what a refused run or a heavy real job takes (at most 0.5 s and 200 MB; about four
+// times that under the sanitizers), far below what the unbounded runs took (gigabytes, minutes).
+constexpr double kMaxSeconds = 30;  // of processor time
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMaxRssKb = 2400 * 1024;
+#else
 constexpr long kMaxRssKb = 600 * 1024;
+#endif
 
 // A shaft record and one outer element.
 json Shaft(json element) {

@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include "tests/support/test_files.h"
@@ -20,13 +19,14 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
 
-  const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
     if (std::freopen(errFile.c_str(), "w", stderr) == nullptr ||
         std::freopen("/dev/null", "w", stdout) == nullptr)
       _exit(126);
-    alarm(timeLimitSeconds);  // kept across exec: SIGALRM ends the program
+    // Processor time, not time on the clock, so that a busy machine never ends a sound run.
+    const rlimit cpu{timeLimitSeconds, timeLimitSeconds};
+    setrlimit(RLIMIT_CPU, &cpu);
 #if !defined(__SANITIZE_ADDRESS__)
     const rlimit cap{4L << 30, 4L << 30};
     setrlimit(RLIMIT_AS, &cap);
@@ -39,7 +39,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
-  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+  };
+  run.seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.maxRssKb = usage.ru_maxrss;
   run.err = ReadFile(errFile);
