@@ -173,20 +173,11 @@ void OpenShaftView() {
 }
 
 void SaveDrawing(const std::string& path) {
-  // The document's text goes in as it is, one level deeper: parsed and written again it would
-  // read the same, but a second tree of values and a second text take some ten times the file.
-  const std::string document = host::DocumentToJson();
-  std::string out =
-      "{\n \"format\": " + nlohmann::json(kDrawingFormat).dump() + ",\n \"document\": ";
-  out.reserve(out.size() + document.size() +
-              static_cast<size_t>(std::count(document.begin(), document.end(), '\n')) + 3);
-  for (const char c : document) {
-    out += c;
-    // A newline lies between values only: texts have theirs escaped.
-    if (c == '\n') out += ' ';
-  }
-  out += "\n}\n";
-  WriteFileAtomically(path, out);
+  WriteFileAtomically(path, [](const FileWriter& write) {
+    write("{\n \"format\": " + nlohmann::json(kDrawingFormat).dump() + ",\n \"document\": ");
+    host::WriteDocumentJson(write, /*depth=*/1);
+    write("\n}\n");
+  });
 }
 
 std::string NewDrawingText() {
@@ -204,6 +195,11 @@ std::string NewDrawingText() {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& contents) {
+  WriteFileAtomically(path, [&contents](const FileWriter& write) { write(contents); });
+}
+
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const FileWriter&)>& produce) {
   const std::filesystem::path target(path);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -218,15 +214,31 @@ void WriteFileAtomically(const std::string& path, const std::string& contents) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(tmp.fd, 0666 & ~mask);
-  const char* data = contents.data();
-  size_t left = contents.size();
-  while (left > 0) {
-    const ssize_t n = ::write(tmp.fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) WriteFailed(path, n < 0 ? errno : EIO);
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
+  const auto writeAll = [&](const char* data, size_t left) {
+    while (left > 0) {
+      const ssize_t n = ::write(tmp.fd, data, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) WriteFailed(path, n < 0 ? errno : EIO);
+      data += n;
+      left -= static_cast<size_t>(n);
+    }
+  };
+  // Small pieces gather in a buffer, so that there are few writes.
+  constexpr size_t kBufferSize = 1 << 16;
+  std::string buffer;
+  buffer.reserve(kBufferSize);
+  produce([&](std::string_view piece) {
+    if (buffer.size() + piece.size() > kBufferSize) {
+      writeAll(buffer.data(), buffer.size());
+      buffer.clear();
+    }
+    if (piece.size() >= kBufferSize) {
+      writeAll(piece.data(), piece.size());
+    } else {
+      buffer.append(piece);
+    }
+  });
+  writeAll(buffer.data(), buffer.size());
   if (::fsync(tmp.fd) != 0) WriteFailed(path, errno);
   const int fd = tmp.fd;
   tmp.fd = -1;

@@ -372,7 +372,7 @@ namespace {
 
 // Appends the text of a value written at the given depth of a dump with indent 1: its lines after
 // the first move in by the depth (a newline lies between values only: texts have theirs escaped).
-void AppendAtDepth(std::string& out, const std::string& text, int depth) {
+void AppendAtDepth(std::string& out, std::string_view text, int depth) {
   for (const char c : text) {
     out += c;
     if (c == '\n') out.append(static_cast<size_t>(depth), ' ');
@@ -381,7 +381,7 @@ void AppendAtDepth(std::string& out, const std::string& text, int depth) {
 
 }  // namespace
 
-std::string DocumentToJson() {
+void WriteDocumentJson(const std::function<void(std::string_view)>& sink, int depth) {
   const model::Document& d = model::Doc();
   json groups = json::array();
   for (const auto& [ref, g] : d.groups) {
@@ -409,24 +409,32 @@ std::string DocumentToJson() {
   std::string out = "{";
   bool firstKey = true;
   for (const auto& [key, value] : j.items()) {
-    out += firstKey ? "\n \"" : ",\n \"";
+    AppendAtDepth(out, firstKey ? "\n \"" : ",\n \"", depth);
     firstKey = false;
     out += key + "\": ";
     if (key != "objects") {
-      AppendAtDepth(out, value.dump(1), 1);
+      AppendAtDepth(out, value.dump(1), depth + 1);
       continue;
     }
     bool firstObject = true;
     for (const auto& [ref, o] : d.objects) {
       if (o.floating) continue;
-      out += firstObject ? "[\n  " : ",\n  ";
+      AppendAtDepth(out, firstObject ? "[\n  " : ",\n  ", depth);
       firstObject = false;
-      AppendAtDepth(out, ObjectJson(o).dump(1), 2);
+      AppendAtDepth(out, ObjectJson(o).dump(1), depth + 2);
+      sink(out);
+      out.clear();
     }
-    out += firstObject ? "[]" : "\n ]";
+    AppendAtDepth(out, firstObject ? "[]" : "\n ]", depth);
   }
-  out += "\n}";
-  return out;
+  AppendAtDepth(out, "\n}", depth);
+  sink(out);
+}
+
+std::string DocumentToJson() {
+  std::string text;
+  WriteDocumentJson([&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 void DocumentFromJson(const std::string& text) {
@@ -445,7 +453,7 @@ void DocumentFromJson(const std::string& text) {
 
 void SaveDocument(const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << DocumentToJson();
+  WriteDocumentJson([&out](std::string_view piece) { out << piece; });
   out.close();
   if (!out) throw HostError("cannot write the document " + path);
 }

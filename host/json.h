@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -12,6 +14,10 @@ namespace host {
 // macros, attributes, arrays) and back. Loading replaces the document and keeps the references;
 // a malformed document throws HostError and leaves an empty document of type 1.
 std::string DocumentToJson();
+// The same text handed to sink piece by piece (an object at a time), as it would stand `depth`
+// levels down in a dump with indent 1 (its lines after the first moved in by depth), so that a
+// large document is written out without ever being held whole as text.
+void WriteDocumentJson(const std::function<void(std::string_view)>& sink, int depth = 0);
 void DocumentFromJson(const std::string& json);
 void SaveDocument(const std::string& path);
 void LoadDocument(const std::string& path);
