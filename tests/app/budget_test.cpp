@@ -231,4 +231,35 @@ TEST_F(BudgetTest, HeavyRealJobsDrawWhole) {
   }
 }
 
+// A shaft of many cylinders costs a few kilobytes an element over the whole run: its record, the
+// shaft's outline that shaftdraw draws for it (four segments) and their share of the saved
+// drawing, never a whole file held as parsed values or as text.
+TEST_F(BudgetTest, ManyElementsTakeAFewKilobytesEach) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' allocator sets the cost of every allocation";
+#endif
+  constexpr int kElements = 20000;
+  constexpr double kMaxKbPerElement = 6;  // 3.3 measured; 14.7 when the files were held whole
+  const auto cylinders = [](int n) {
+    json outer = json::array();
+    for (int i = 0; i < n; ++i)
+      outer.push_back({{"kind", 1},
+                       {"start", 10 * i},
+                       {"end", 10 * i + 10},
+                       {"params", {0, 30 + i % 3 * 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}});
+    json shaft = Shaft(json::object());
+    shaft["outer"] = std::move(outer);
+    shaft["shaft"]["length"] = 10 * n;
+    return shaft;
+  };
+  WriteSettings({});
+  WriteFiles(cylinders(1));
+  const testsupport::ProgramRun one = Run("sections");
+  WriteFiles(cylinders(kElements));
+  const testsupport::ProgramRun many = Run("sections");
+  ASSERT_EQ(one.code, 0);
+  ASSERT_EQ(many.code, 0);
+  EXPECT_LT(static_cast<double>(many.maxRssKb - one.maxRssKb) / kElements, kMaxKbPerElement);
+}
+
 }  // namespace
