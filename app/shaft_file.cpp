@@ -1,21 +1,14 @@
 // Reading the shaft file into a shaft record and its two element trees.
 #include "app/shaft_file.h"
 
-#include <charconv>
 #include <limits>
 
 #include "app/json_input.h"
+#include "core/text.h"
 
 namespace app {
 
 namespace {
-
-// A word of the parameter text given as a number: the shortest text that reads back the same.
-std::string NumberWord(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 // "params" is the parameter text itself, or its words as an array of numbers and texts. A whole
 // number is written with all its digits, so that the parameter text reads it as it would read
@@ -32,7 +25,7 @@ std::string ParamText(const JsonPlace& place) {
     } else if (word.Value().is_number_integer()) {
       text += std::to_string(word.Value().get<int64_t>());
     } else if (word.Value().is_number()) {
-      text += NumberWord(word.Number());
+      text += core::ShortestFloatText(word.Number());
     } else if (word.Value().is_string()) {
       text += word.String();
     } else {

@@ -1,22 +1,17 @@
 // The budget checks: each works out the count before anything is drawn and names what set it.
 #include "core/budget.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "core/text.h"
 
 namespace core {
 namespace {
 
-std::string Shortest(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 std::string Count(double value) {
   return std::isfinite(value) && std::fabs(value) < 1e18
              ? std::to_string(static_cast<int64_t>(value))
-             : Shortest(value);
+             : ShortestFloatText(value);
 }
 
 // Counts in double: the factors come from 16- and 32-bit words, so products stay exact, and a
@@ -44,7 +39,8 @@ void CheckGearOutlineBudget(int64_t pointsPerPiece, int64_t z, int32_t mode,
 void CheckHatchBudget(double size, double step, const TDrawBudget& budget) {
   if (!(step > 0)) return;
   Require(std::fabs(size) / step, budget.MaxHatchLines, "hatch lines",
-          "from Hatch_Step " + Shortest(step) + " over a section of size " + Shortest(size));
+          "from Hatch_Step " + ShortestFloatText(step) + " over a section of size " +
+              ShortestFloatText(size));
 }
 
 void CheckTurnedCopiesBudget(int64_t z, const TDrawBudget& budget) {

@@ -83,20 +83,7 @@ struct Drawn {
 
 class BudgetTest : public testing::Test {
  protected:
-  void SetUp() override {
-    // Of this process alone: other builds may run the same tests at the same time.
-    dir_ = testsupport::PerTestTempFolder("shaftdraw-budget");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "tmp");
-    tmpDir_.emplace(dir_ / "tmp");
-  }
-  void TearDown() override {
-    tmpDir_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (folder_.Folder() / name).string(); }
 
   // The example's settings with the given keys replaced.
   void WriteSettings(const std::vector<std::string>& lines) const {
@@ -129,6 +116,22 @@ class BudgetTest : public testing::Test {
         Path("stderr.txt"));
   }
 
+  // One job on the shaft with these settings, which must end within the time and memory bounds
+  // (with that exit code, when one is given); what the saved drawing holds.
+  Drawn RunWithinBounds(const json& shaft, const std::vector<std::string>& settings,
+                        const std::string& job, std::optional<int> code) const {
+    WriteFiles(shaft);
+    WriteSettings(settings);
+    const testsupport::ProgramRun cost = Run(job);
+    EXPECT_NE(cost.code, -1) << "killed";
+    if (code) {
+      EXPECT_EQ(cost.code, *code) << cost.err;
+    }
+    EXPECT_LT(cost.seconds, kMaxSeconds);
+    EXPECT_LT(cost.maxRssKb, kMaxRssKb);
+    return Saved();
+  }
+
   Drawn Saved() const {
     std::ifstream in(Path("drawing.json"));
     const json saved = json::parse(in);
@@ -146,8 +149,9 @@ class BudgetTest : public testing::Test {
     return drawn;
   }
 
-  fs::path dir_;
-  std::optional<testsupport::TmpDirSetting> tmpDir_;
+  // Of this process alone (other builds may run the same tests at once); also the TMPDIR of the
+  // gears' calculation data files.
+  testsupport::TmpDirScope folder_{testsupport::PerTestTempFolder("shaftdraw-budget")};
 };
 
 TEST_F(BudgetTest, RunawaySettingsAndDataEndTheRunWithNothingOfTheRefusedWorkDrawn) {
@@ -175,13 +179,7 @@ TEST_F(BudgetTest, RunawaySettingsAndDataEndTheRunWithNothingOfTheRefusedWorkDra
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFiles(c.shaft);
-    WriteSettings(c.settings);
-    const testsupport::ProgramRun cost = Run(c.job);
-    EXPECT_NE(cost.code, -1) << "killed";
-    EXPECT_LT(cost.seconds, kMaxSeconds);
-    EXPECT_LT(cost.maxRssKb, kMaxRssKb);
-    const Drawn drawn = Saved();
+    const Drawn drawn = RunWithinBounds(c.shaft, c.settings, c.job, /*code=*/std::nullopt);
     EXPECT_EQ(drawn.beziers, 0u);
     EXPECT_EQ(drawn.hatches, 0u);
     // The shaft's outline and what the run drew before it stopped.
@@ -215,13 +213,7 @@ TEST_F(BudgetTest, HeavyRealJobsDrawWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFiles(c.shaft);
-    WriteSettings(c.settings);
-    const testsupport::ProgramRun cost = Run(c.job);
-    EXPECT_EQ(cost.code, 0);
-    EXPECT_LT(cost.seconds, kMaxSeconds);
-    EXPECT_LT(cost.maxRssKb, kMaxRssKb);
-    const Drawn drawn = Saved();
+    const Drawn drawn = RunWithinBounds(c.shaft, c.settings, c.job, /*code=*/0);
     EXPECT_EQ(drawn.beziers, c.beziers);
     EXPECT_EQ(drawn.hatches, c.hatched ? 1u : 0u);
     if (c.hatched) {

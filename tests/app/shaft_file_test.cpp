@@ -18,35 +18,25 @@ using nlohmann::json;
 
 class ShaftFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    // Of this process alone: other builds may run the same tests at the same time.
-    dir_ = testsupport::PerTestTempFolder("shaftdraw-shaft-file");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
   // The left view of a shaft of one cylinder with these params; the saved drawing's text.
   std::string LeftViewWith(const json& params, const std::string& name) const {
     const json shaft = {{"shaft", {{"id", 17}, {"length", 100}}},
                         {"outer", {{{"kind", 1}, {"start", 0}, {"end", 100}, {"params", params}}}}};
-    const fs::path shaftFile = dir_ / (name + ".json");
-    const fs::path drawing = dir_ / (name + "-drawing.json");
+    const fs::path shaftFile = folder_.Folder() / (name + ".json");
+    const fs::path drawing = folder_.Folder() / (name + "-drawing.json");
     std::ofstream(shaftFile) << shaft.dump();
     fs::copy_file(fs::path(SHAFT_EXAMPLES_DIR) / "drawing.json", drawing);
     const testsupport::ProgramRun run = testsupport::RunProgram(
         SHAFTDRAW_EXE,
         {"left", "--shaft", shaftFile.string(), "--drawing", drawing.string(), "--settings",
          (fs::path(SHAFT_EXAMPLES_DIR) / "Shaft.Ini").string(), "--pick", "0,0"},
-        dir_ / "stderr.txt");
+        folder_.Folder() / "stderr.txt");
     EXPECT_EQ(run.code, 0) << run.err;
     return testsupport::ReadFile(drawing);
   }
 
-  fs::path dir_;
+  // Of this process alone: other builds may run the same tests at once.
+  testsupport::TmpDirScope folder_{testsupport::PerTestTempFolder("shaftdraw-shaft-file")};
 };
 
 TEST_F(ShaftFileTest, WholeNumbersInAParamsArrayReadAsTheSameWordsAsText) {
