@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -172,24 +173,17 @@ void OpenShaftView() {
 }
 
 void SaveDrawing(const std::string& path) {
-  std::string document;
   try {
-    document = host::DocumentJson().dump(1);
+    WriteFileAtomically(path, [](const FileWriter& write) {
+      write("{\n \"format\": " + nlohmann::json(kDrawingFormat).dump() + ",\n \"document\": ");
+      host::WriteDocumentJson(write, /*depth=*/1);
+      write("\n}\n");
+    });
   } catch (const host::HostError& e) {
+    // Refused while written out: the temporary file goes, the drawing keeps its bytes.
     throw std::runtime_error(path +
                              ": not saved, the file is left as it was: " + PlainMessage(e.what()));
   }
-  // The file is {"format": ..., "document": ...} written with an indent of one: the document's
-  // own text, one level deeper. Its strings hold no line ends (JSON escapes them), so every line
-  // end of the text starts a line of the document.
-  std::string text = "{\n \"format\": " + json(kDrawingFormat).dump() + ",\n \"document\": ";
-  text.reserve(text.size() + document.size() + document.size() / 8 + 4);
-  for (const char c : document) {
-    text.push_back(c);
-    if (c == '\n') text.push_back(' ');
-  }
-  text += "\n}\n";
-  WriteFileAtomically(path, text);
 }
 
 std::string NewDrawingText() {
@@ -207,6 +201,11 @@ std::string NewDrawingText() {
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& contents) {
+  WriteFileAtomically(path, [&contents](const FileWriter& write) { write(contents); });
+}
+
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const FileWriter&)>& produce) {
   const std::filesystem::path target(path);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
@@ -221,15 +220,31 @@ void WriteFileAtomically(const std::string& path, const std::string& contents) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(tmp.fd, 0666 & ~mask);
-  const char* data = contents.data();
-  size_t left = contents.size();
-  while (left > 0) {
-    const ssize_t n = ::write(tmp.fd, data, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) WriteFailed(path, n < 0 ? errno : EIO);
-    data += n;
-    left -= static_cast<size_t>(n);
-  }
+  const auto writeAll = [&](const char* data, size_t left) {
+    while (left > 0) {
+      const ssize_t n = ::write(tmp.fd, data, left);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) WriteFailed(path, n < 0 ? errno : EIO);
+      data += n;
+      left -= static_cast<size_t>(n);
+    }
+  };
+  // Small pieces gather in a buffer, so that there are few writes.
+  constexpr size_t kBufferSize = 1 << 16;
+  std::string buffer;
+  buffer.reserve(kBufferSize);
+  produce([&](std::string_view piece) {
+    if (buffer.size() + piece.size() > kBufferSize) {
+      writeAll(buffer.data(), buffer.size());
+      buffer.clear();
+    }
+    if (piece.size() >= kBufferSize) {
+      writeAll(piece.data(), piece.size());
+    } else {
+      buffer.append(piece);
+    }
+  });
+  writeAll(buffer.data(), buffer.size());
   if (::fsync(tmp.fd) != 0) WriteFailed(path, errno);
   const int fd = tmp.fd;
   tmp.fd = -1;

@@ -2,7 +2,9 @@
 // description of a new drawing a person writes (docs/drawing-format.md).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -23,6 +25,11 @@ std::string NewDrawingText();
 
 // Writes contents to path through a temporary file in the same folder and a rename.
 void WriteFileAtomically(const std::string& path, const std::string& contents);
+// The same with the contents made piece by piece: produce hands each piece to the writer it is
+// given, so that a large file is never held whole.
+using FileWriter = std::function<void(std::string_view)>;
+void WriteFileAtomically(const std::string& path,
+                         const std::function<void(const FileWriter&)>& produce);
 
 // Opens the shaft's view of the current document (the sheet when there is none).
 void OpenShaftView();

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace app {
 
@@ -29,17 +28,18 @@ std::string PlainMessage(std::string message) {
   return message;
 }
 
-json ReadJsonFile(const std::string& path) {
+json ReadJsonFile(const std::string& path, const json::parser_callback_t& callback) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw InputError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw InputError(path + ": cannot be read");
+  json value;
   try {
-    return json::parse(text.str());
+    value = json::parse(in, callback);
   } catch (const json::exception& e) {
+    if (in.bad()) throw InputError(path + ": cannot be read");
     throw InputError(path + ": " + PlainMessage(e.what()));
   }
+  if (in.bad()) throw InputError(path + ": cannot be read");
+  return value;
 }
 
 void JsonPlace::Fail(const std::string& what) const {

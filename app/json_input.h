@@ -22,8 +22,11 @@ class InputError : public std::runtime_error {
 std::string PlainMessage(std::string message);
 
 // Reads and parses the whole file; throws InputError naming the file (and the line and column
-// of a syntax error).
-nlohmann::json ReadJsonFile(const std::string& path);
+// of a syntax error). The file is parsed as it is read, never held as text. A callback sees each
+// value as it is parsed and may drop it (nlohmann's parser callback), so that a large file is
+// turned into records piece by piece instead of into one tree of values.
+nlohmann::json ReadJsonFile(const std::string& path,
+                            const nlohmann::json::parser_callback_t& callback = nullptr);
 
 // A value of a parsed file and the path that leads to it.
 class JsonPlace {

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <utility>
+
+#include "core/budget.h"
 
 namespace core {
 namespace {
@@ -320,6 +323,19 @@ void ClearRegisteredClasses() {
   for (auto& handler : ViewHandlers()) handler = nullptr;
 }
 
+namespace {
+
+// The budget error again with the element that asked for the work in front, so that the user
+// finds it in the tree.
+BudgetError ForElement(const BudgetError& e, Contour contour, const TShaftElement& element,
+                       int32_t treeIndex) {
+  const char* tree = contour == Contour::Outer ? "outer" : "inner";
+  return BudgetError(std::string(tree) + " element " + std::to_string(treeIndex) + " (kind " +
+                     std::to_string(element.Kind) + "): " + e.what());
+}
+
+}  // namespace
+
 bool DispatchSection(Contour contour, TSectionLineParam& line, const TGenerateConfig& config,
                      const SectionElementArgs& args) {
   if (args.Element == nullptr) return false;
@@ -327,7 +343,11 @@ bool DispatchSection(Contour contour, TSectionLineParam& line, const TGenerateCo
   if (cls == SectionClass::None) return false;
   const SectionHandler& handler = SectionHandlers()[static_cast<size_t>(cls)];
   if (!handler) return false;
-  handler(line, config, args);
+  try {
+    handler(line, config, args);
+  } catch (const BudgetError& e) {
+    throw ForElement(e, contour, *args.Element, args.TreeIndex);
+  }
   return true;
 }
 
@@ -338,7 +358,11 @@ bool DispatchView(Contour contour, TViewContext& context, const TGenerateConfig&
   if (cls == ViewClass::None) return false;
   const ViewHandler& handler = ViewHandlers()[static_cast<size_t>(cls)];
   if (!handler) return false;
-  handler(context, config, args);
+  try {
+    handler(context, config, args);
+  } catch (const BudgetError& e) {
+    throw ForElement(e, contour, *args.Element, args.TreeIndex);
+  }
   return true;
 }
 

@@ -218,6 +218,12 @@ std::string FloatTextForDisplay(std::string_view input) {
   return TrimTextLeft(text);
 }
 
+std::string ShortestFloatText(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
 std::string FloatToTextFmt(int width, int decimals, double value) {
   char buffer[400];
   const int precision = decimals < 0 ? 0 : (decimals > 60 ? 60 : decimals);

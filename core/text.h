@@ -41,6 +41,9 @@ std::string FloatTextForDisplay(std::string_view text);
 std::string FloatToTextFmt(int width, int decimals, double value);
 // Decimal, right-aligned in width.
 std::string IntToTextFmt(int32_t value, int width);
+// The shortest text with a decimal point that reads back as the same double: 0.05 -> "0.05",
+// 1e-300 -> "1e-300", 38000 -> "38000".
+std::string ShortestFloatText(double value);
 
 // Drop leading / trailing characters that are blanks or not IsTextChar.
 std::string TrimTextLeft(std::string_view text);

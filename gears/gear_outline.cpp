@@ -3,6 +3,7 @@
 // curves, copies, mirrors and groups.
 #include "gears/gear_outline.h"
 
+#include "core/budget.h"
 #include "gears/calc_data.h"
 #include "gears/errors.h"
 #include "gears/gear_data.h"
@@ -214,6 +215,7 @@ GroupRef DrawExternalGearElement(const std::vector<std::string>& calcLines, int3
   const std::string path = WriteCalcDataFile(ExternalGearCalcFile(pairFile), treeIndex, calcLines);
   TGearExc gear(path, static_cast<uint8_t>(word12), config.SimpleDraw, config.CalcPoint_Count,
                 config.CalcPoint_Count, kGearJunctionEps);
+  core::CheckGearOutlineBudget(config.CalcPoint_Count, gear.Z, gear.Mode);
   const GroupRef group = gear.Draw();
   host::tvRefreshActiveWindow();
   return group;
@@ -224,6 +226,7 @@ GroupRef DrawInternalGearElement(const std::vector<std::string>& calcLines, int3
   const std::string path = WriteCalcDataFile(CalcFile::InternalGear, treeIndex, calcLines);
   TGearInc gear(path, static_cast<uint8_t>(word12), config.SimpleDraw, config.CalcPoint_Count,
                 config.CalcPoint_Count, kGearJunctionEps);
+  core::CheckGearOutlineBudget(config.CalcPoint_Count, gear.Z, gear.Mode);
   const GroupRef group = gear.Draw();
   host::tvRefreshActiveWindow();
   return group;

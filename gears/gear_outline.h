@@ -51,8 +51,10 @@ host::GroupRef DrawGearOutline(const GearOutlineInput& input);
 // pass the same word, so both read the same file) or to the internal gear's file (kind 13) with
 // the tree index, create TGearExc / TGearInc with gear number word 12 (its low
 // byte), config.SimpleDraw, config.CalcPoint_Count for both point counts and kGearJunctionEps,
-// draw, refresh the window. Returns the group that holds the outline. Raises GearError or
-// std::runtime_error (file not written) when the gear cannot be drawn.
+// check the drawing budget (core::CheckGearOutlineBudget) before the flank is built, draw,
+// refresh the window. Returns the group that holds the outline. Raises GearError or
+// std::runtime_error (file not written) when the gear cannot be drawn, core::BudgetError when
+// it would draw more than the budget allows.
 host::GroupRef DrawExternalGearElement(const std::vector<std::string>& calcLines, int32_t treeIndex,
                                        int32_t word12, double word13,
                                        const core::TGenerateConfig& config);

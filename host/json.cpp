@@ -401,16 +401,21 @@ std::string ToHex(const std::vector<uint8_t>& bytes) {
   return s;
 }
 
-json DocumentJson() {
-  const model::Document& d = model::Doc();
-  json objects = json::array();
-  for (const auto& [ref, o] : d.objects) {
-    if (o.floating) continue;
-    objects.push_back(ObjectJson(o));
-    if (!AllFinite(objects.back()))
-      RefuseNonFinite(objects.back(),
-                      "object " + std::to_string(ref) + " (" + KindName(o.kind) + ")");
+namespace {
+
+// Appends the text of a value written at the given depth of a dump with indent 1: its lines after
+// the first move in by the depth (a newline lies between values only: texts have theirs escaped).
+void AppendAtDepth(std::string& out, std::string_view text, int depth) {
+  for (const char c : text) {
+    out += c;
+    if (c == '\n') out.append(static_cast<size_t>(depth), ' ');
   }
+}
+
+}  // namespace
+
+void WriteDocumentJson(const std::function<void(std::string_view)>& sink, int depth) {
+  const model::Document& d = model::Doc();
   json groups = json::array();
   for (const auto& [ref, g] : d.groups) {
     if (g.temporary) continue;
@@ -428,18 +433,45 @@ json DocumentJson() {
     if (a.owner != 0) ja["owner"] = a.owner;
     arrays.push_back(std::move(ja));
   }
-  return {{"format", kFormat},
-          {"type", d.type},
-          {"nextRef", d.nextRef},
-          {"nextViewNumber", d.nextViewNumber},
-          {"documentRef", d.documentRef},
-          {"objects", std::move(objects)},
-          {"groups", std::move(groups)},
-          {"arrays", std::move(arrays)}};
+  // As json::dump(1) of the whole document would write it, keys in its order, but with every
+  // object written on its own: a tree of values for all of them would take some ten times the
+  // text.
+  const json j = {{"arrays", arrays},     {"documentRef", d.documentRef},
+                  {"format", kFormat},    {"groups", groups},
+                  {"nextRef", d.nextRef}, {"nextViewNumber", d.nextViewNumber},
+                  {"objects", nullptr},   {"type", d.type}};
+  std::string out = "{";
+  bool firstKey = true;
+  for (const auto& [key, value] : j.items()) {
+    AppendAtDepth(out, firstKey ? "\n \"" : ",\n \"", depth);
+    firstKey = false;
+    out += key + "\": ";
+    if (key != "objects") {
+      AppendAtDepth(out, value.dump(1), depth + 1);
+      continue;
+    }
+    bool firstObject = true;
+    for (const auto& [ref, o] : d.objects) {
+      if (o.floating) continue;
+      AppendAtDepth(out, firstObject ? "[\n  " : ",\n  ", depth);
+      firstObject = false;
+      const json jo = ObjectJson(o);
+      if (!AllFinite(jo))
+        RefuseNonFinite(jo, "object " + std::to_string(ref) + " (" + KindName(o.kind) + ")");
+      AppendAtDepth(out, jo.dump(1), depth + 2);
+      sink(out);
+      out.clear();
+    }
+    AppendAtDepth(out, firstObject ? "[]" : "\n ]", depth);
+  }
+  AppendAtDepth(out, "\n}", depth);
+  sink(out);
 }
 
 std::string DocumentToJson() {
-  return DocumentJson().dump(1);
+  std::string text;
+  WriteDocumentJson([&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 void DocumentFromJson(const std::string& text) {

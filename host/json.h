@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -14,11 +16,13 @@ namespace host {
 // a malformed document throws HostError and leaves an empty document of type 1. A document that
 // holds a number that is not finite is never written: HostError names the object and the place.
 std::string DocumentToJson();
+// The same text handed to sink piece by piece (an object at a time), as it would stand `depth`
+// levels down in a dump with indent 1 (its lines after the first moved in by depth), so that a
+// large document is written out without ever being held whole as text.
+void WriteDocumentJson(const std::function<void(std::string_view)>& sink, int depth = 0);
 void DocumentFromJson(const std::string& json);
-// The same as a JSON value, for a caller that embeds the document in a file of its own or has
-// parsed one already: no text is written or parsed twice. DocumentToJson() is
-// DocumentJson().dump(1).
-nlohmann::json DocumentJson();
+// Loading from a value the caller has parsed already (a drawing file that embeds the document),
+// so that no text is parsed twice.
 void DocumentFromJson(const nlohmann::json& value);
 void SaveDocument(const std::string& path);
 void LoadDocument(const std::string& path);

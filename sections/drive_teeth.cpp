@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/budget.h"
 #include "core/param_text.h"
 #include "core/text.h"
 #include "gears/calc_data.h"
@@ -44,8 +45,9 @@ HostRef Segment(Pt from, Pt to) {
 }
 
 // A group holding the tooth group and z - 1 copies, each the one before turned about (0, 0) by
-// 360/z degrees.
+// 360/z degrees; more copies than the drawing budget allows raise core::BudgetError first.
 GroupRef TurnedCopies(GroupRef tooth, int32_t z) {
+  core::CheckTurnedCopiesBudget(z);
   const GroupRef result = host::NewGroup(/*temporary=*/0);
   host::EndGroup();
   host::AddObjGroup(result, tooth);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/budget.h"
 #include "core/scale_dialog.h"
 
 namespace sections {
@@ -164,6 +165,8 @@ void TOuterSection::ClosePlace() {
 }
 
 void TOuterSection::Draw(SectionSize size) {
+  // Every hatch of the cut, the inner elements' included, lies inside the outer figure.
+  if (Config.Hatch == 1) core::CheckHatchBudget(std::max(size.place, size.mark), Config.Hatch_Step);
   Drawn = 1;
   ReadMainViewScale();
   if (!NewViewMode()) MainViewScale = 1.0;

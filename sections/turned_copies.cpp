@@ -1,9 +1,12 @@
 // Turned copies of a drawn space about the outline's centre: the whole ring, or two spaces.
 #include "sections/turned_copies.h"
 
+#include "core/budget.h"
+
 namespace sections {
 
 void AddTurnedCopies(host::GroupRef group, host::geom::Pt centre, int32_t z) {
+  core::CheckTurnedCopiesBudget(z);
   const host::GroupRef first = host::NewGroup(0);
   host::EndGroup();
   host::AddObjGroup(first, group);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "core/budget.h"
 
 namespace {
 
@@ -163,6 +166,38 @@ TEST_F(KindsTest, DispatchRunsOnlyTheRegisteredClassOfTheKind) {
   ClearRegisteredClasses();
   EXPECT_FALSE(SectionClassRegistered(SectionClass::CylinderOut));
   EXPECT_FALSE(ViewClassRegistered(ViewClass::CylinderInt));
+}
+
+// A limit met anywhere below a class reaches the guard with the element in front of it.
+TEST_F(KindsTest, ABudgetErrorNamesTheElementThatAskedForTheWork) {
+  const auto refuse = [] { throw BudgetError("99 turned copies"); };
+  RegisterSectionClass(SectionClass::KeiwellEOut, [&](TSectionLineParam&, const TGenerateConfig&,
+                                                      const SectionElementArgs&) { refuse(); });
+  RegisterViewClass(ViewClass::GearInc, [&](TViewContext&, const TGenerateConfig&,
+                                            const ViewElementArgs&) { refuse(); });
+  TSectionLineParam line;
+  TViewContext context;
+  const TGenerateConfig config;
+  const TShaftElement spline = Element(808);
+  const TShaftElement gear = Element(13);
+  SectionElementArgs sectionArgs;
+  sectionArgs.Element = &spline;
+  sectionArgs.TreeIndex = 7;
+  ViewElementArgs viewArgs;
+  viewArgs.Element = &gear;
+  viewArgs.TreeIndex = 2;
+  const auto message = [](const std::function<void()>& run) -> std::string {
+    try {
+      run();
+    } catch (const BudgetError& e) {
+      return e.what();
+    }
+    return "";
+  };
+  EXPECT_EQ(message([&] { DispatchSection(Contour::Outer, line, config, sectionArgs); }),
+            "outer element 7 (kind 808): 99 turned copies");
+  EXPECT_EQ(message([&] { DispatchView(Contour::Inner, context, config, viewArgs); }),
+            "inner element 2 (kind 13): 99 turned copies");
 }
 
 TEST_F(KindsTest, NeighbourRuleOfSectionsAndViews) {

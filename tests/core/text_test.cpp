@@ -147,6 +147,15 @@ TEST(FormatTest, FixedWidthNumbersAreRightAlignedWithAPoint) {
   EXPECT_EQ(IntToTextFmt(-42, 1), "-42");
 }
 
+TEST(FormatTest, ShortestFloatTextReadsBackTheSameNumber) {
+  for (const double v : {0.05, 1e-300, 38000.0, -2.5, 0.1 + 0.2}) {
+    const std::string text = ShortestFloatText(v);
+    EXPECT_EQ(std::stod(text), v) << text;
+  }
+  EXPECT_EQ(ShortestFloatText(0.05), "0.05");
+  EXPECT_EQ(ShortestFloatText(38000), "38000");
+}
+
 TEST(TrimTest, DropsBlanksAndCharactersThatAreNoText) {
   const struct {
     const char* in;

@@ -1,5 +1,7 @@
 // Saving and loading the document: a second run finds the first run's results by name and by
 // attribute; temporary groups are not saved; a malformed file is refused.
+#include "host/json.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,20 @@ TEST_F(JsonTest, RoundTripKeepsWhatASecondRunLooksFor) {
   }
 }
 
+// The document is written one object at a time, laid out exactly as one dump of its whole tree
+// with indent 1 would be, so that saved drawings read and compare as before.
+TEST_F(JsonTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
+  const std::string empty = DocumentToJson();
+  EXPECT_EQ(empty, nlohmann::json::parse(empty).dump(1));
+  FirstRun();
+  const std::string full = DocumentToJson();
+  EXPECT_EQ(full, nlohmann::json::parse(full).dump(1));
+  ResetDocument(1);
+  const std::string none = DocumentToJson();
+  EXPECT_EQ(none, nlohmann::json::parse(none).dump(1));
+  EXPECT_NE(none.find("\"objects\": []"), std::string::npos);
+}
+
 TEST_F(JsonTest, MalformedDocumentsAreRefused) {
   const char* cases[] = {
       "not json",
@@ -129,7 +146,7 @@ TEST_F(JsonTest, MalformedDocumentsAreRefused) {
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
-    EXPECT_THROW(DocumentFromJson(text), HostError);
+    EXPECT_THROW(DocumentFromJson(std::string(text)), HostError);
     EXPECT_TRUE(Objects().empty());
   }
   EXPECT_THROW(LoadDocument(dir_ / "missing.json"), HostError);
