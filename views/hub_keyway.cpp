@@ -18,7 +18,9 @@ TSponIntView::TSponIntView(TViewContext& context, TGenerateConfig config,
   // written with a decimal comma).
   b = Params[0].AsReal();
   ReadStandardTable();
-  RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
+  // A size with no table row has no notch: no figure, so the keyway leaves the skip flag as it
+  // found it and the carrier bore, visited next, draws its own circle.
+  if (RowFound) RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
   CopyBack();
 }
 
@@ -26,10 +28,12 @@ void TSponIntView::ReadStandardTable() {
   core::TStandardLookup lookup;
   const double d = D, width = b;
   const auto readDepth = [this](const core::TTableRow& row) {
+    RowFound = true;
     T1 = row.FieldAsFloat("T1");
     R = row.FieldAsFloat("R");
   };
   const auto readSegment = [this](const core::TTableRow& row) {
+    RowFound = true;
     T1 = row.FieldAsFloat("T1");
     b = row.FieldAsFloat("B");
     R = row.FieldAsFloat("R");

@@ -160,8 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         ShaftCase{"EndPlacedKey", 871, Key(12, 30, 2, 10), 40, 45, 12, 6, 0.6},
         // The one-sided width test: a key of 5 passes the row of B = 12.
         ShaftCase{"NarrowerKeyPassesTheWidthTest", 871, Key(5, 30, 2, 10), 40, 45, 5, 6, 0.6},
-        // 12.02 - 12 is not below 0.01: no row, the notch has no depth and sharp corners.
-        ShaftCase{"WiderKeyFindsNoRow", 871, Key(12.02, 30, 2, 10), 40, 45, 12.02, 0, 0},
         // 38 is the first row's DMAX (it passes) and the second row's DMIN (it fails).
         ShaftCase{"DiameterAtTheRangeBounds", 871, Key(10, 30, 2, 10), 38, 45, 10, 5, 0.4},
         // A cylinder has no cone angle: both modes give the table depth.

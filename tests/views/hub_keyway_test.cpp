@@ -189,10 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeywayCase{"SecondFamily", 876, 6, 20, 6, 3.0, 0.5},
                     // Segment keys: the row's B replaces the width word.
                     KeywayCase{"SegmentWidthFromTheTable", 877, 9, 18, 4, 1.8, 0.16},
-                    KeywayCase{"SegmentSecondRange", 878, 9, 18, 5, 2.3, 0.25},
-                    // No row: depth 0 and square corners, the width as written.
-                    KeywayCase{"NoRow", 875, 6, 30, 6, 0, std::nullopt},
-                    KeywayCase{"PrismaticTooWideForEveryRow", 875, 8.5, 20, 8.5, 0, std::nullopt}),
+                    KeywayCase{"SegmentSecondRange", 878, 9, 18, 5, 2.3, 0.25}),
     [](const testing::TestParamInfo<KeywayCase>& info) { return std::string(info.param.name); });
 
 // Hub features replace the carrier bore: in a shaft run the bore's circle is not drawn.
@@ -235,9 +232,9 @@ TEST_F(HubKeywayView, RightViewAfterTheMarkerNo) {
   }
 }
 
-// A keyway wider than the bore meets no bore wall: nothing is drawn (no figure from a missed
-// intersection), and the carrier still skips.
-TEST_F(HubKeywayView, WiderThanTheBoreDrawsNothing) {
+// A keyway wider than the bore meets no bore wall: it draws nothing (no figure from a missed
+// intersection) and leaves the skip flag as it came, so the carrier bore draws itself.
+TEST_F(HubKeywayView, WiderThanTheBoreLeavesTheBoreToItsCarrier) {
   core::TShaftElement carrier;
   carrier.ParamText = Words({0, 5});
   core::TShaftElement keyway;
@@ -245,8 +242,22 @@ TEST_F(HubKeywayView, WiderThanTheBoreDrawsNothing) {
   keyway.ParamText = Words({6});
   core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
   TSponIntView(context, core::TGenerateConfig{}, keyway, &carrier);
-  EXPECT_EQ(context.SkipFlag, 1);
+  EXPECT_EQ(context.SkipFlag, 0);
   EXPECT_THAT(host::Objects(), IsEmpty());
+
+  // In a shaft run the bore of 20 with its chamfer circle of 22 stands where the keyway of 25 drew
+  // nothing.
+  testsupport::TestShaft shaft(100);
+  shaft.AddOuter({ElementSpec(1, 0, 100, Words({0, 40}))});
+  shaft.AddInner({ElementSpec(1, 0, 50, Words({0, 20, 1, 45, 0, 0}),
+                              {ElementSpec(875, 10, 40, Words({25}))})});
+  core::GenerateViews(ViewSide::Left, shaft.shaft, shaft.outer, shaft.inner);
+  std::vector<double> radii;
+  for (const Curve& c : host::SheetCurves(host::GetGroup("11")))
+    if (c.kind == CurveKind::Circle) radii.push_back(c.r);
+  std::sort(radii.begin(), radii.end());
+  EXPECT_THAT(radii, ElementsAre(DoubleNear(10, kTol), DoubleNear(11, kTol), DoubleNear(20, kTol)));
+  EXPECT_THAT(host::CheckDocument(), ElementsAre());
 }
 
 }  // namespace
