@@ -58,21 +58,10 @@ class NoFigureSections : public SectionRun, public testing::WithParamInterface<N
         {"D", Type::Number}, {"D1", Type::Number}, {"M", Type::Number}};
     testsupport::WriteDbf(dir_ / "sh_bs012.dbf", grooves, {DbfRow{50.0, 47.0, 2.2}});
     testsupport::WriteDbf(dir_ / "sh_bs013.dbf", grooves, {DbfRow{50.0, 53.0, 2.2}});
-    const std::vector<testsupport::DbfColumn> keys = {
-        {"DMIN", Type::Number}, {"DMAX", Type::Number}, {"B", Type::Number},
-        {"T", Type::Number},    {"T1", Type::Number},   {"R", Type::Number}};
+    const std::vector<testsupport::DbfColumn> keys = testsupport::KeyTableColumns();
     testsupport::WriteDbf(dir_ / "sh_bs008.dbf", keys, {DbfRow{38.0, 44.0, 12.0, 5.0, 3.3, 0.4}});
     testsupport::WriteDbf(dir_ / "sh_bs010.dbf", keys, {});
-    testsupport::WriteDbf(dir_ / "sh_bs011.dbf",
-                          {{"B", Type::Number},
-                           {"D", Type::Number},
-                           {"DMIN", Type::Number},
-                           {"DMAX", Type::Number},
-                           {"DMIN2", Type::Number},
-                           {"DMAX2", Type::Number},
-                           {"T", Type::Number},
-                           {"T1", Type::Number},
-                           {"R", Type::Number}},
+    testsupport::WriteDbf(dir_ / "sh_bs011.dbf", testsupport::SegmentKeyTableColumns(),
                           {DbfRow{8.0, 32.0, 38.0, 44.0, 30.0, 38.0, 5.0, 3.0, 0.3}});
   }
   void TearDown() override {

@@ -31,7 +31,6 @@ using testsupport::DbfRow;
 using testsupport::ElementSpec;
 using testsupport::TestShaft;
 using testsupport::Words;
-using Type = testsupport::DbfColumn::Type;
 
 ElementSpec Step(double x1, double x2, double D, std::vector<ElementSpec> features = {}) {
   return ElementSpec(1, x1, x2, Words({0, D}), std::move(features));
@@ -52,9 +51,7 @@ void PrintTo(const NoFigureCase& c, std::ostream* os) {
 class NoFigureViews : public testing::TestWithParam<NoFigureCase> {
  protected:
   void SetUp() override {
-    const std::vector<testsupport::DbfColumn> keys = {
-        {"DMIN", Type::Number}, {"DMAX", Type::Number}, {"B", Type::Number},
-        {"T", Type::Number},    {"T1", Type::Number},   {"R", Type::Number}};
+    const std::vector<testsupport::DbfColumn> keys = testsupport::KeyTableColumns();
     testsupport::WriteDbf(env.Folder() / "sh_bs008.dbf", keys,
                           {DbfRow{38.0, 44.0, 12.0, 5.0, 3.3, 0.4}});
     testsupport::WriteDbf(env.Folder() / "sh_bs010.dbf", keys, {});
