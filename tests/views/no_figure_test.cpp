@@ -1,7 +1,8 @@
-// End views of elements whose data make no figure, through the entry points: a worm without
-// calculation data, features hung at the top level of a tree (no carrier), hub keyways whose size
-// has no table row. Each case states what the user sees: the other elements' circles, the carrier
-// bore's plain circle, never a circle of no size or a figure lost behind a feature that drew none.
+// End views of elements whose data make no figure, through the entry points: a worm or a bevel
+// gear without calculation data, features hung at the top level of a tree (no carrier), hub keyways
+// whose size has no table row. Each case states what the user sees: the other elements' circles,
+// the carrier bore's plain circle, never a circle of no size or a figure lost behind a feature that
+// drew none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -121,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {Step(0, 50, 40), ElementSpec(10, 50, 100)},
                      {},
                      {20}},
+        // A bevel gear without data has no tip circle: the step beside it stands alone.
+        NoFigureCase{"BevelGearWithoutData",
+                     ViewSide::Right,
+                     {Step(0, 20, 20), ElementSpec(8, 20, 40, Words({20, 0, 0, 5, 10, 0, 1}))},
+                     {},
+                     {10}},
         // A feature with no carrier has no figure to replace: the step draws its circle alone,
         // not hidden behind a thread of minor diameter below 0 or a flat of no circle.
         NoFigureCase{"TopLevelThreadAtTheLeftEnd",
