@@ -18,6 +18,14 @@ static_assert(-kRightViewAttrOffset <= kResultValuesBelowId &&
 
 namespace {
 
+// The carrier a view class is given: the parent's record, and none for an element at the top
+// level, whose parent, the root, stands for the shaft and carries no figure of its own.
+const TShaftElement* ViewCarrierOf(const ElementNode* node) {
+  const ElementNode* parent = node != nullptr ? node->Parent() : nullptr;
+  if (parent == nullptr || parent->Parent() == nullptr) return nullptr;
+  return ElementOf(parent);
+}
+
 // A new, empty, closed group.
 GroupRef EmptyGroup(int32_t temporary) {
   const GroupRef group = NewGroup(temporary);
@@ -136,7 +144,7 @@ void TShaftViewGenerate::WalkOuter() {
   for (int k = OuterTree.Count() - 1; k >= 1; --k) {
     CurrentNode = OuterTree.Item(k);
     CurrentElement = ElementOf(CurrentNode);
-    CurrentCarrier = CarrierOf(CurrentNode);
+    CurrentCarrier = ViewCarrierOf(CurrentNode);
     const Neighbours neighbours = ViewNeighbours(*CurrentNode);
     PrevNeighbour = neighbours.Prev;
     NextNeighbour = neighbours.Next;
@@ -159,7 +167,7 @@ void TShaftViewGenerate::WalkInner() {
   for (int k = InnerTree.Count() - 1; k >= 1; --k) {
     CurrentNode = InnerTree.Item(k);
     CurrentElement = ElementOf(CurrentNode);
-    CurrentCarrier = CarrierOf(CurrentNode);
+    CurrentCarrier = ViewCarrierOf(CurrentNode);
     if (CurrentElement != nullptr && CurrentElement->Kind == kBoreSideMarkerKind) {
       SetBoreSide();
       continue;

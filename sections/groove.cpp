@@ -133,6 +133,9 @@ std::optional<double> RingGrooveDiameter(const TRingGroove& g, bool bore, double
                                          double cut) {
   const std::optional<double> wall = FromSide(g.Side, x1, x2, g.Distance);
   if (!wall) return std::nullopt;
+  // A size with no table row has no groove diameter: the groove makes no figure (its flank would
+  // run to the axis, or to twice the bore), and the carrier draws its plain circle.
+  if (!(g.D1 > 0.0)) return std::nullopt;
   const double tan60 = host::TanD(kFlankAngle);
   const double F = std::fabs(g.D - g.D1) / 2 / tan60;
   // On the flank at axial distance e from its far end: D there, D1 where it meets the groove.

@@ -54,6 +54,7 @@ std::string RingGrooveTable(std::string_view standard, bool bore);
 // are. A table that cannot be opened ends the call.
 void ReadRingGrooveTable(TRingGroove& groove, bool bore);
 // The drawn diameter at the cut; the flank joins D1 to D (down for a shaft, up for a bore).
+// Nothing without a groove diameter D1 (no table row).
 std::optional<double> RingGrooveDiameter(const TRingGroove& g, bool bore, double x1, double x2,
                                          double cut);
 

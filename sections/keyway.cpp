@@ -89,6 +89,7 @@ void ReadKeywayTable(uint16_t kind, int32_t depthMode, const std::optional<TKeyw
       return core::InRange(row, "DMIN", "DMAX", d) && core::WidthPasses(row, "B", key.b);
     };
     lookup.Read = [&](const core::TTableRow& row) {
+      key.RowFound = true;
       const double T = row.FieldAsFloat(depthField);
       // The mean diameter's depth moves with the surface: deeper below it on a shaft, shallower
       // above it in a hub.
@@ -107,6 +108,7 @@ void ReadKeywayTable(uint16_t kind, int32_t depthMode, const std::optional<TKeyw
       return carrier && core::InRange(row, lo, hi, carrier->D);
     };
     lookup.Read = [&](const core::TTableRow& row) {
+      key.RowFound = true;
       key.t = row.FieldAsFloat(depthField);
       key.b = row.FieldAsFloat("B");
       key.R = row.FieldAsFloat("R");
@@ -166,6 +168,8 @@ void TSponOutSection::Compute() {
   }
   if (!Inside(start, Line.CutX, end)) return;
   if (!WallHeight(Diameters->D, Key.b)) return;
+  // A size with no table row has no depth: no keyway, and the carrier draws its plain section.
+  if (!Key.RowFound) return;
   DrawAndAdvance(SectionSize::Of(Diameters->D));
 }
 
@@ -215,6 +219,8 @@ void TSponIntSection::Compute() {
   // The hub keyway runs through the whole carrier bore; its own length and place are not used.
   if (!Inside(Carrier->X1, Line.CutX, Carrier->X2)) return;
   if (!WallHeight(Diameters->D, Key.b)) return;
+  // No table row, no notch: the carrier bore draws its plain circle.
+  if (!Key.RowFound) return;
   DrawInner();
 }
 

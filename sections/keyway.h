@@ -37,18 +37,20 @@ struct TKeywayCarrier {
 std::optional<TKeywayCarrier> KeywayDiameters(const TShaftElement& carrier,
                                               const TParamValues& carrierParams, double cut);
 
-// What a keyway is drawn with: width b, depth t from the carrier's surface, fillet radius R.
+// What a keyway is drawn with: width b, depth t from the carrier's surface, fillet radius R; and
+// whether the kind's table had a row for the size (without one there is no keyway to draw).
 struct TKeyway {
   double b = 0.0;
   double t = 0.0;
   double R = 0.0;
+  bool RowFound = false;
 };
 
 // The table of a key kind ("" for a kind of no keyway table: the lookup cannot open it).
 std::string KeywayTable(uint16_t kind);
 // Reads t and R (and B for segment keys, in place of b) of the first matching row of the kind's
-// table; no row leaves them as they are. A carrier without diameters matches no row. A table
-// that cannot be opened ends the call.
+// table and sets RowFound; no row leaves them as they are. A carrier without diameters matches no
+// row. A table that cannot be opened ends the call.
 void ReadKeywayTable(uint16_t kind, int32_t depthMode, const std::optional<TKeywayCarrier>& carrier,
                      TKeyway& key);
 

@@ -367,6 +367,11 @@ HostRef CircleOutline(double d) {
   return host::Circle(0, 0, d / 2, host::linestyle::kMain);
 }
 
+HostRef CircleOfSize(double r, int32_t style) {
+  if (!(r > 0.0)) return 0;
+  return host::Circle(0, 0, r, style);
+}
+
 void PushShaftInverse(const core::TShaftParam& shaft) {
   // The shaft's system is T(X, Y) R(a); its inverse is R(-a), then T(-X, -Y). A single
   // Mtr(-X, -Y, -a) would give T(-X, -Y) R(-a), which differs for a turned shaft.

@@ -210,6 +210,9 @@ class TInnerSection : public TSection {
 void DrawAxisCross(double size, GroupRef group);
 // A main-line circle of diameter d about (0, 0).
 HostRef CircleOutline(double d);
+// A circle of radius r about (0, 0) in the style, or nothing (0) when r is not above 0: data that
+// give a circle no size draw none.
+HostRef CircleOfSize(double r, int32_t style);
 
 // Pushes the exact inverse of the shaft's system (as the generator pushed it, T(X, Y) R(angle)),
 // so that what follows is drawn in the current view's own system; PopShaftInverse undoes it.

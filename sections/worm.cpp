@@ -19,6 +19,9 @@ void TWormSection::Compute() {
   ReadMainViewScale();
   if (Line.OuterDrawn == 1) return;
   if (!(Element->X1 < Line.CutX && Line.CutX <= Element->X2)) return;
+  // Without a tip diameter (no calculation lines, or no key for it) the worm has no figure: no
+  // section, and the row does not move on.
+  if (!(Size > 0.0)) return;
   DrawAndAdvance(SectionSize::Of(Size));
 }
 
@@ -31,6 +34,12 @@ HostRef TWormSection::DrawOutline() {
 
 void TWormSection::DrawHatch() {
   HatchOuter(CircleHatchPlan(Size));
+}
+
+void TWormSection::AddCircles(std::initializer_list<RadiusAndStyle> circles) {
+  for (const RadiusAndStyle& c : circles) {
+    if (const HostRef circle = CircleOfSize(c.r, c.style)) host::AddObjGroup(OwnGroup, circle);
+  }
 }
 
 // ---- TWormCylSection ----------------------------------------------------------------------------
@@ -53,8 +62,7 @@ void TWormCylSection::ReadCalcData() {
 }
 
 void TWormCylSection::DrawAfterAxes() {
-  host::AddObjGroup(OwnGroup, host::Circle(0, 0, Df1 / 2, host::linestyle::kRoot));
-  host::AddObjGroup(OwnGroup, host::Circle(0, 0, D1 / 2, host::linestyle::kAxis));
+  AddCircles({{Df1 / 2, host::linestyle::kRoot}, {D1 / 2, host::linestyle::kAxis}});
 }
 
 // ---- TWormCylWheelSection -----------------------------------------------------------------------
@@ -80,8 +88,7 @@ void TWormCylWheelSection::ReadCalcData() {
 
 void TWormCylWheelSection::DrawAfterAxes() {
   // The rim radii's difference, taken off the tip circle: the wheel's root circle.
-  host::AddObjGroup(OwnGroup, host::Circle(0, 0, Da2 / 2 - (Rf2 - Ra2), host::linestyle::kRoot));
-  host::AddObjGroup(OwnGroup, host::Circle(0, 0, D2 / 2, host::linestyle::kAxis));
+  AddCircles({{Da2 / 2 - (Rf2 - Ra2), host::linestyle::kRoot}, {D2 / 2, host::linestyle::kAxis}});
 }
 
 }  // namespace sections

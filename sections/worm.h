@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "sections/section_frame.h"
 
@@ -11,7 +12,8 @@ namespace sections {
 // What the worm classes share: the file "abl_wcww.tas" + tree index is written and read on every
 // visit, before anything else (also when the cut misses the element or was drawn already); the
 // section is the tip circle of diameter Size, hatched as a cylinder's, with two circles of the
-// class's own after the axis lines. Keys missing from the file read as 0.
+// class's own after the axis lines. Keys missing from the file read as 0: without a tip diameter
+// the worm draws no section.
 class TWormSection : public TOuterSection {
  protected:
   TWormSection(TSectionLineParam& line, const TGenerateConfig& config, const TShaftElement* element,
@@ -25,6 +27,14 @@ class TWormSection : public TOuterSection {
 
   HostRef DrawOutline() override;
   void DrawHatch() override;
+
+  // The class's own circles after the axis lines, into OwnGroup; a circle whose data give it no
+  // radius (a key missing from the file) is left out.
+  struct RadiusAndStyle {
+    double r;
+    int32_t style;
+  };
+  void AddCircles(std::initializer_list<RadiusAndStyle> circles);
 
   int32_t TreeIndex;
   double Size = 0.0;  // section size and drawn diameter: the tip diameter

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/geometry.h"
+#include "sections/section_frame.h"
 
 namespace views {
 
@@ -103,7 +104,7 @@ void TConeGearView::ReadCalcData(gears::CalcFile file) {
   Data.Dae2 = reader.ReadReal("Dae2");
   Data.Delt1 = reader.ReadReal("Delt1");
   Data.Delt2 = reader.ReadReal("Delt2");
-  // Any other selection chooses neither gear: a zero outline.
+  // Any other selection chooses neither gear: no figure.
   if (Data.GearSel == 0) {
     Data.Dae = Data.Dae1;
     Data.Delt = Data.Delt1;
@@ -114,13 +115,15 @@ void TConeGearView::ReadCalcData(gears::CalcFile file) {
 }
 
 HostRef TConeGearView::DrawEndFigure() {
+  // Without the chosen gear's tip diameter (no data, or no gear selected) there is no figure.
+  if (!(Data.Dae > 0.0)) return 0;
   const GroupRef outline = NewGroup(/*temporary=*/0);
   EndGroup();
   MakeDetail();
   AddObjGroup(outline, Circle(0, 0, Data.Dae / 2, linestyle::kMain));
   const TConeDetailRadii detail = ConeDetailRadii(Data, Context.Side);
   for (int i = 0; i < detail.count; ++i) {
-    AddDetail(Circle(0, 0, detail.r[i], linestyle::kMain));
+    AddDetail(sections::CircleOfSize(detail.r[i], linestyle::kMain));
   }
   tvRefreshActiveWindow();
   return outline;

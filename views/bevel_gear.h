@@ -41,7 +41,7 @@ TConeDetailRadii ConeDetailRadii(const TConeGearData& data, uint8_t side);
 
 // The common frame of both bevel-gear views: they differ only in their file. The file is written
 // and read on every visit, also when the skip flag keeps the view from drawing; Dae is kept as
-// the diameter.
+// the diameter, and without one (no data, no gear selected) the view draws nothing.
 class TConeGearView : public TViewFrame {
  protected:
   TConeGearView(TViewContext& context, TGenerateConfig config, const TShaftElement& element,

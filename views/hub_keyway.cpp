@@ -19,9 +19,11 @@ TSponIntView::TSponIntView(TViewContext& context, TGenerateConfig config,
   // written with a decimal comma).
   b = Params[0].AsReal();
   ReadStandardTable();
-  // A keyway wider than the bore meets no bore wall: it has no figure, so it leaves the skip flag
-  // as it found it and the carrier bore, visited next, draws itself.
-  if (FindWallHeight()) RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
+  // A size with no table row has no notch, and a keyway wider than the bore meets no bore wall:
+  // either way no figure, so the keyway leaves the skip flag as it found it and the carrier bore,
+  // visited next, draws its own circle.
+  if (RowFound && FindWallHeight())
+    RunHubFeature(RightMerge::Plain, [this] { return DrawEndFigure(); });
   CopyBack();
 }
 
@@ -35,6 +37,7 @@ void TSponIntView::ReadStandardTable() {
   b = key.b;
   T1 = key.t;
   R = key.R;
+  RowFound = key.RowFound;
 }
 
 bool TSponIntView::FindWallHeight() {

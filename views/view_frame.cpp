@@ -33,6 +33,7 @@ TViewFrame::TViewFrame(TViewContext& context, const TGenerateConfig& config,
 }
 
 void TViewFrame::ParseCarrier(const TShaftElement* carrier) {
+  carrierMissing_ = carrier == nullptr;
   if (carrier != nullptr) CarrierParams = core::ParseParamText(carrier->ParamText);
 }
 
@@ -183,6 +184,7 @@ void TViewFrame::RunPlainView(ViewContour contour, double diameter, RightMerge m
 void TViewFrame::RunReplacingFeature(ViewContour contour, double carrierDiameter,
                                      bool reachesFacingEnd, RightMerge merge,
                                      const DrawEndFigureFn& draw) {
+  if (carrierMissing_) return;
   const bool outer = contour == ViewContour::Outer;
   Context.SkipFlag = 1;
   if (outer) KeepMaxDiameter(carrierDiameter);
@@ -194,6 +196,7 @@ void TViewFrame::RunReplacingFeature(ViewContour contour, double carrierDiameter
 }
 
 void TViewFrame::RunHubFeature(RightMerge merge, const DrawEndFigureFn& draw) {
+  if (carrierMissing_) return;
   Context.SkipFlag = 1;
   if (!BoreHidden()) AddToView(ViewContour::Bore, merge, draw);
 }

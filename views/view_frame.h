@@ -48,7 +48,9 @@ class TViewFrame {
   TViewFrame(const TViewFrame&) = delete;
   TViewFrame& operator=(const TViewFrame&) = delete;
 
-  // A feature view also parses its carrier element's text (nullptr parses nothing).
+  // A feature view also parses its carrier element's text. nullptr parses nothing: the feature
+  // hangs at the top level of its tree, has no carrier's figure to draw or replace, and its
+  // feature role then does nothing at all (draws nothing, leaves the skip flag as it was).
   void ParseCarrier(const TShaftElement* carrier);
 
   // Step 8: the context goes back whole over the caller's record.
@@ -122,6 +124,7 @@ class TViewFrame {
   bool BoreHidden() const;
 
   TViewContext& caller_;
+  bool carrierMissing_ = false;  // ParseCarrier was given no carrier
 };
 
 // The host's clear mode of a contour: 1 clears inside the region (outer contour), 0 outside it

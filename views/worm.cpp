@@ -4,6 +4,7 @@
 
 #include "gears/calc_data.h"
 #include "host/geometry.h"
+#include "sections/section_frame.h"
 #include "views/cylinder.h"
 
 namespace views {
@@ -31,11 +32,13 @@ void TWormCylView::ReadCalcData() {
 }
 
 HostRef TWormCylView::DrawEndFigure() {
+  // Without a tip diameter (no calculation lines) the worm has no figure.
+  if (!(Da1 > 0.0)) return 0;
   const GroupRef outline = NewGroup(/*temporary=*/0);
   EndGroup();
   MakeDetail();
   AddObjGroup(outline, Circle(0, 0, Da1 / 2, linestyle::kMain));
-  AddDetail(Circle(0, 0, D1 / 2, linestyle::kAxis));
+  AddDetail(sections::CircleOfSize(D1 / 2, linestyle::kAxis));
   // The chamfer narrows the tip circle like an outer cylinder's; only its length is tested, and
   // a chamfer that would reach the axis draws no circle.
   TCylinderEnd facing;
@@ -75,12 +78,14 @@ void TWormCylWheelView::ReadCalcData() {
 }
 
 HostRef TWormCylWheelView::DrawEndFigure() {
+  // Without its largest diameter (no calculation lines) the wheel has no figure.
+  if (!(Dam2 > 0.0)) return 0;
   const std::optional<double> rim = WormWheelRimRadius(Da2, Ra2, Fi2, B2);
   const GroupRef outline = NewGroup(/*temporary=*/0);
   EndGroup();
   MakeDetail();
   AddObjGroup(outline, Circle(0, 0, Dam2 / 2, linestyle::kMain));
-  if (rim) AddDetail(Circle(0, 0, *rim, linestyle::kMain));
+  if (rim) AddDetail(sections::CircleOfSize(*rim, linestyle::kMain));
   tvRefreshActiveWindow();
   return outline;
 }

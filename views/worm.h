@@ -12,7 +12,7 @@ namespace views {
 
 // A worm: outline the tip circle Da1/2; detail the pitch circle D1/2 (axis line) and the chamfer
 // circle of the facing end (left: words 2 and 3, right: words 4 and 5, length and angle). Keeps
-// Da1 as its diameter.
+// Da1 as its diameter; without one (no calculation lines) it draws nothing.
 class TWormCylView : public TViewFrame {
  public:
   TWormCylView(TViewContext& context, TGenerateConfig config, const TShaftElement& element,
@@ -33,7 +33,7 @@ class TWormCylView : public TViewFrame {
 std::optional<double> WormWheelRimRadius(double Da2, double Ra2, double Fi2, double B2);
 
 // A worm wheel, the same figure in both views: outline the circle Dam2/2, detail the rim circle.
-// Keeps Dam2 as its diameter.
+// Keeps Dam2 as its diameter; without one it draws nothing.
 class TWormCylWheelView : public TViewFrame {
  public:
   TWormCylWheelView(TViewContext& context, TGenerateConfig config, const TShaftElement& element,

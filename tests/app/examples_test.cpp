@@ -476,13 +476,12 @@ const std::vector<KindCase>& Cases() {
        {{"D", All({CirclesAre({7.5 + 2 * std::sqrt(2.0), 25}), NoThinArc()})}}},
       // keyways: shaft keyways have no view. Prismatic keys of d 38..44: b 12, t1 5, t2 3.3,
       // r 0.4; segment keys of b 6 by the first range (22..25: t1 6.5, t2 2.8) or the second
-      // (36..40: t1 7.5, t2 2.8), r 0.25. The second family's table has no rows: the notch is as
-      // wide as the key, its bottom (top) at the radius of the step (bore), so that on the shaft
-      // it stands out of the circle as a tab 0.92 high, with corners of radius 0.
+      // (36..40: t1 7.5, t2 2.8), r 0.25. The second family's table has no rows: with no size
+      // the keyway has no figure, and the step (the bore) draws its plain circle.
       {"Outer871ShaftKeyway", "keyways", kOut, 871,
        {{"A", Notch(15, 12, 0.4)}}},
       {"Outer872ShaftKeywayWithoutRows", "keyways", kOut, 872,
-       {{"B", Notch(20, 12, 0)}}},
+       {{"B", CirclesAre({20})}}},
       {"Outer873SegmentKeyway", "keyways", kOut, 873,
        {{"C", Notch(5.5, 6, 0.25)}}},
       {"Outer874SegmentKeyway", "keyways", kOut, 874,
@@ -492,7 +491,7 @@ const std::vector<KindCase>& Cases() {
       {"Inner877HubKeyway", "keyways", kIn, 877,
        {{"F", All({Circle(30), Notch(14.8, 6, 0.25)})}, {"right", LevelAt(14.8)}}},
       {"Inner876HubKeywayWithoutRows", "keyways", kIn, 876,
-       {{"G", All({Circle(30), Notch(20, 12, 0)})}}},
+       {{"G", CirclesAre({20, 30})}}},
       {"Inner875HubKeyway", "keyways", kIn, 875,
        {{"H", All({Circle(30), Notch(23.3, 12, 0.4)})}, {"right", LevelAt(23.3)}}},
       // splines: straight-sided light series 6 x 23 x 26 (root circle 22.1), involute 30 x 2

@@ -248,12 +248,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Form 3: L = 30, G = 31.9, the flank up to H = G + F.
         RingCase{"FlankTowardHigherX", RingWords("ГОСТ 13942-86", {3, 2, 10}), 40, 32.2,
                  40 - 2 * (31.9 + kFlank - 32.2) * kSqrt3},
-        // No row for 41 mm: M and D1 stay 0. Form 1 then has no zone; the flank of form 2 runs
-        // from 41 at L = 30 - 20.5 / tan 60 down toward 0 at 30.
+        // No row for 41 mm: M and D1 stay 0, and form 1 has no zone (the flanked forms: the
+        // table of sizes that make no figure).
         RingCase{"NoRowRectangularDrawsTheCarrier", RingWords("ГОСТ 13942-86", {1, 2, 10}), 41, 29,
-                 41},
-        RingCase{"NoRowFlankRunsTowardZero", RingWords("ГОСТ 13942-86", {2, 2, 10}), 41, 29,
-                 2 * kSqrt3}),
+                 41}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RingGroove, NewHatchStartsAtTheTableDiameter) {

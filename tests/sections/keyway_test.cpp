@@ -19,7 +19,6 @@ using host::objtype::kCircle;
 using host::objtype::kHatch;
 using host::objtype::kSegment;
 using testsupport::DbfRow;
-using Type = testsupport::DbfColumn::Type;
 
 // Sections of one cut stand 1.5 x D / 2 right of the 100 mm shaft's end.
 double CentreFor(double D) {
@@ -30,9 +29,7 @@ class KeywayRun : public SectionRun {
  protected:
   void SetUp() override {
     SectionRun::SetUp();
-    const std::vector<testsupport::DbfColumn> keys = {
-        {"DMIN", Type::Number}, {"DMAX", Type::Number}, {"B", Type::Number},
-        {"T", Type::Number},    {"T1", Type::Number},   {"R", Type::Number}};
+    const std::vector<testsupport::DbfColumn> keys = testsupport::KeyTableColumns();
     testsupport::WriteDbf(
         dir_ / "sh_bs008.dbf", keys,
         {DbfRow{30.0, 38.0, 10.0, 5.0, 3.3, 0.4}, DbfRow{38.0, 44.0, 12.0, 6.0, 4.0, 0.6}});
@@ -40,16 +37,7 @@ class KeywayRun : public SectionRun {
     testsupport::WriteDbf(
         dir_ / "sh_bs010.dbf", keys,
         {DbfRow{38.0, 44.0, 12.0, 7.0, 4.5, 0.5}, DbfRow{38.0, 44.0, 12.0, 9.0, 9.0, 0.9}});
-    testsupport::WriteDbf(dir_ / "sh_bs011.dbf",
-                          {{"B", Type::Number},
-                           {"D", Type::Number},
-                           {"DMIN", Type::Number},
-                           {"DMAX", Type::Number},
-                           {"DMIN2", Type::Number},
-                           {"DMAX2", Type::Number},
-                           {"T", Type::Number},
-                           {"T1", Type::Number},
-                           {"R", Type::Number}},
+    testsupport::WriteDbf(dir_ / "sh_bs011.dbf", testsupport::SegmentKeyTableColumns(),
                           {DbfRow{8.0, 32.0, 38.0, 44.0, 30.0, 38.0, 5.0, 3.0, 0.3},
                            DbfRow{10.0, 32.0, 30.0, 38.0, 38.0, 44.0, 8.0, 3.5, 0.5}});
   }
@@ -160,8 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
         ShaftCase{"EndPlacedKey", 871, Key(12, 30, 2, 10), 40, 45, 12, 6, 0.6},
         // The one-sided width test: a key of 5 passes the row of B = 12.
         ShaftCase{"NarrowerKeyPassesTheWidthTest", 871, Key(5, 30, 2, 10), 40, 45, 5, 6, 0.6},
-        // 12.02 - 12 is not below 0.01: no row, the notch has no depth and sharp corners.
-        ShaftCase{"WiderKeyFindsNoRow", 871, Key(12.02, 30, 2, 10), 40, 45, 12.02, 0, 0},
         // 38 is the first row's DMAX (it passes) and the second row's DMIN (it fails).
         ShaftCase{"DiameterAtTheRangeBounds", 871, Key(10, 30, 2, 10), 38, 45, 10, 5, 0.4},
         // A cylinder has no cone angle: both modes give the table depth.

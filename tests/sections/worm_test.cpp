@@ -179,9 +179,9 @@ TEST_F(WormSection, EveryVisitWritesTheFile) {
   }
 }
 
-TEST_F(WormSection, WithoutDataDrawsAPointSizedSectionAndKeepsTheRow) {
-  // Missing keys read as 0: the worm's section has radius 0 and moves the row on by 0, so the
-  // next section stands where it would without the worm.
+TEST_F(WormSection, WithoutDataDrawsNoSectionAndKeepsTheRow) {
+  // Missing keys read as 0: a worm without a tip diameter has no figure, draws no section and
+  // leaves the row where it was, so the next section stands where it would without the worm.
   TestShaft shaft(100);
   shaft.AddOuter(ElementSpec(9, 0, 50));
   shaft.AddOuter({{1, 50, 100, Words({0, 40})}});
@@ -189,9 +189,7 @@ TEST_F(WormSection, WithoutDataDrawsAPointSizedSectionAndKeepsTheRow) {
   CutAt(75, "Б");
   Run(shaft);
 
-  const auto worm = Members("1_0", kCircle);
-  ASSERT_EQ(worm.size(), 3u);
-  for (HostRef c : worm) EXPECT_EQ(host::SheetCurve(c).r, 0);
+  EXPECT_TRUE(Members("1_0", kCircle).empty());
   const auto step = Members("1_1", kCircle);
   ASSERT_EQ(step.size(), 1u);
   EXPECT_NEAR(host::SheetCurve(step[0]).c.x, 100 + 30, 1e-9);

@@ -5,6 +5,7 @@
 #include <shapefil.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/codepage.h"
 
@@ -17,7 +18,21 @@ constexpr int kNumberDecimals = 8;
 constexpr int kIntegerWidth = 10;
 constexpr int kTextWidth = 40;
 
+std::vector<DbfColumn> NumberColumns(std::initializer_list<const char*> names) {
+  std::vector<DbfColumn> columns;
+  for (const char* name : names) columns.push_back({name, DbfColumn::Type::Number});
+  return columns;
+}
+
 }  // namespace
+
+std::vector<DbfColumn> KeyTableColumns() {
+  return NumberColumns({"DMIN", "DMAX", "B", "T", "T1", "R"});
+}
+
+std::vector<DbfColumn> SegmentKeyTableColumns() {
+  return NumberColumns({"B", "D", "DMIN", "DMAX", "DMIN2", "DMAX2", "T", "T1", "R"});
+}
 
 bool WriteDbf(const std::filesystem::path& file, const std::vector<DbfColumn>& columns,
               const std::vector<DbfRow>& rows, const std::vector<int>& deleted) {

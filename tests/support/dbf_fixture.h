@@ -20,6 +20,12 @@ struct DbfColumn {
 using DbfCell = std::variant<std::monostate, double, std::string>;
 using DbfRow = std::vector<DbfCell>;
 
+// The number columns of the keyway tables, in the order their rows are written: the end-placed
+// keys' (sh_bs008.dbf, sh_bs010.dbf: DMIN, DMAX, B, T, T1, R) and the segment keys' (sh_bs011.dbf:
+// B, D, DMIN, DMAX, DMIN2, DMAX2, T, T1, R).
+std::vector<DbfColumn> KeyTableColumns();
+std::vector<DbfColumn> SegmentKeyTableColumns();
+
 // Writes the table (replacing a file of that name); deleted lists row numbers, from 0, to mark
 // deleted. Fails the test (and returns false) when shapelib refuses.
 bool WriteDbf(const std::filesystem::path& file, const std::vector<DbfColumn>& columns,

@@ -38,7 +38,7 @@ struct ConeCaseRow {
   int32_t orient;
   int32_t gearSel;
   std::vector<std::string> lines;
-  double outline;               // radius of the tip circle, Dae/2
+  double outline;               // radius of the tip circle, Dae/2; 0: no figure at all
   std::vector<double> details;  // radii of the detail circles, ascending
 };
 void PrintTo(const ConeCaseRow& c, std::ostream* os) {
@@ -66,7 +66,7 @@ TEST_P(BevelGearTest, TipCircleAndConeCirclesOfTheCase) {
     EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
 
     std::vector<double> expected = c.details;
-    expected.push_back(c.outline);
+    if (c.outline > 0) expected.push_back(c.outline);
     std::sort(expected.begin(), expected.end());
     const host::GroupRef result = testsupport::ResultOf(context, c.side);
     EXPECT_THAT(testsupport::Radii(result), Pointwise(DoubleNear(kTol), expected));
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConeCaseRow{"OtherOrientation", ViewSide::Left, 3, 0, PairLines(), 30, {}},
         // Gear 2: P0 = (5, 40), the back cone at -225 degrees meets x = 0 at y = 45.
         ConeCaseRow{"SecondGear", ViewSide::Left, 1, 1, PairLines(), 40, {45}},
-        // Neither gear: a zero outline, and the back cone of Delt 0 never meets the face.
+        // Neither gear: no tip diameter, so no figure.
         ConeCaseRow{"NoGearSelected", ViewSide::Left, 1, 2, PairLines(), 0, {}},
         // The construction finds no point: no detail circle from it.
         ConeCaseRow{"ConeShorterThanTheTipRadius", ViewSide::Left, 2, 0, PairLines("20"), 30, {}},
@@ -151,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     Views, BevelGearEntryTest,
     testing::Values(EntryRow{"Kind7", 7, PairLines(), {10, 30, 35}},
                     EntryRow{"Kind8", 8, PairLines(), {10, 30, 35}},
-                    // Missing keys read as 0: the outline is a circle of radius 0, which the
-                    // nearer cylinder hides, and the call goes on.
+                    // Missing keys read as 0: no tip diameter, no figure; the call goes on.
                     EntryRow{"Kind7WithoutData", 7, {}, {10}}),
     [](const testing::TestParamInfo<EntryRow>& info) { return std::string(info.param.name); });
 

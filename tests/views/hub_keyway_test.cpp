@@ -189,10 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeywayCase{"SecondFamily", 876, 6, 20, 6, 3.0, 0.5},
                     // Segment keys: the row's B replaces the width word.
                     KeywayCase{"SegmentWidthFromTheTable", 877, 9, 18, 4, 1.8, 0.16},
-                    KeywayCase{"SegmentSecondRange", 878, 9, 18, 5, 2.3, 0.25},
-                    // No row: depth 0 and square corners, the width as written.
-                    KeywayCase{"NoRow", 875, 6, 30, 6, 0, std::nullopt},
-                    KeywayCase{"PrismaticTooWideForEveryRow", 875, 8.5, 20, 8.5, 0, std::nullopt}),
+                    KeywayCase{"SegmentSecondRange", 878, 9, 18, 5, 2.3, 0.25}),
     [](const testing::TestParamInfo<KeywayCase>& info) { return std::string(info.param.name); });
 
 // Hub features replace the carrier bore: in a shaft run the bore's circle is not drawn.

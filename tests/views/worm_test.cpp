@@ -116,14 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kWormLines,
                 40,
                 {{18, kAxis}, {20, kMain}}},
-        // Missing keys read as 0: circles of radius 0, and no chamfer inside them.
-        WormRow{"WormWithoutData",
-                false,
-                ViewSide::Left,
-                WormWords(1, 45, 0, 0),
-                {},
-                0,
-                {{0, kMain}, {0, kAxis}}},
+        // Missing keys read as 0: without a tip circle the worm has no figure.
+        WormRow{"WormWithoutData", false, ViewSide::Left, WormWords(1, 45, 0, 0), {}, 0, {}},
         WormRow{
             "WheelLeft", true, ViewSide::Left, "0", kWheelLines, 90, {{40, kMain}, {45, kMain}}},
         WormRow{
