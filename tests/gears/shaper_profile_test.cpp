@@ -2,6 +2,7 @@
 // blank and against textbook involute geometry; cutter rounding rules; refused inputs.
 #include "gears/shaper_profile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,12 +176,8 @@ TEST_P(ShaperFlankRefuses, EndsTheCallWithGearError) {
   ShaperFlankInput in = Shaper(10, 0.3, 30, 1, 0, 5);
   GetParam().spoil(in);
   TEvolventProfile_02 flank(in, {GetParam().maxPasses});
-  try {
-    flank.Calculate();
-    ADD_FAILURE() << "no GearError";
-  } catch (const GearError& e) {
-    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&flank] { flank.Calculate(); },
+              testing::ThrowsMessage<GearError>(testing::HasSubstr(GetParam().reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
