@@ -145,6 +145,7 @@ TEST(ShaperFlankShape, CutterTipDiameterIsUsedRoundedToTwoDecimals) {
 
 TEST(ShaperFlankShape, InternalUndercutTestUsesTheSignedToothRatio) {
   ShaperFlankInput in = Shaper(36, -0.3, 34, -1, 0);
+  in.Da = 68;  // just outside the base circle of 67.66, where the involute begins
   TEvolventProfile_02 flank(in);
   flank.Calculate();
   EXPECT_FALSE(flank.Undercut());
@@ -214,6 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Da = 30;
                       },
                       100000, "not beyond the junction"},
+        // No involute inside the base circle: the flank would run on along a ray to the centre.
+        RefusedShaper{"InternalTipOfDiameterOne",
+                      [](ShaperFlankInput& in) {
+                        in = Shaper(60, 0, 25, -1, 0, 5);
+                        in.Da = 1;
+                      },
+                      100000, "inside the base circle"},
         RefusedShaper{"InternalTipOutsideTheJunction",
                       [](ShaperFlankInput& in) {
                         in = Shaper(60, 0, 25, -1, 0, 5);
