@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,10 @@ class ShaftdrawTest : public testing::Test {
  protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps runs of the same test by other builds on this machine apart.
     dir_ = fs::path(testing::TempDir()) / "shaftdraw" /
-           (std::string(info->test_suite_name()) + "." + info->name());
+           (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+            std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     const fs::path examples = SHAFT_EXAMPLES_DIR;

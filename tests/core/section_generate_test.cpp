@@ -4,6 +4,7 @@
 #include "core/section_generate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -49,8 +50,10 @@ struct Call {
 class SectionGenerateTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of the same test by other builds on this machine apart.
     dir_ = std::filesystem::path(::testing::TempDir()) / "section_generate" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::SetDesignAppFolder(dir_.string());
