@@ -1,5 +1,5 @@
-// The tooth check of a computed flank: root, junction and tip circles in their order, and the
-// involute on its own side of the tooth's axis.
+// The tooth check of a computed flank: root, junction, tip and base circles in their order, and
+// the involute on its own side of the tooth's axis.
 #include "gears/flank_checks.h"
 
 #include <string>
@@ -13,6 +13,7 @@ void RequireToothExists(const FlankExtent& flank, const char* who) {
   if (!(flank.df > 0)) fail("root diameter not above 0");
   const double tip = flank.Da / 2;
   if (!(flank.side * (tip - flank.r0) > 0)) fail("tip circle not beyond the junction");
+  if (!(tip >= flank.db / 2)) fail("tip circle inside the base circle");
   for (const TProfilePoint& p : flank.involute) {
     if (!(flank.side * p.x > 0)) fail("the flank runs past the tooth's axis (a pointed tooth)");
   }

@@ -15,14 +15,16 @@ struct FlankExtent {
   double df = 0;  // root diameter
   double r0 = 0;  // junction radius
   double Da = 0;  // tip diameter
+  double db = 0;  // base diameter
   int side = 1;
   std::span<const TProfilePoint> involute;  // junction first, tip end last
 };
 
 // Raises GearError, naming the flank class by who, when the root diameter is not above 0, when
 // the tip circle does not lie beyond the junction on the tooth's side (outside it for an external
-// gear, inside it for an internal one), or when the involute runs past the tooth's axis (a
-// pointed tooth).
+// gear, inside it for an internal one), when it lies inside the base circle (an internal gear's
+// flank would run on along a ray towards the centre, there being no involute inside the base
+// circle), or when the involute runs past the tooth's axis (a pointed tooth).
 void RequireToothExists(const FlankExtent& flank, const char* who);
 
 }  // namespace gears

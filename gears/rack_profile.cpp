@@ -44,7 +44,7 @@ void TEvolventProfile_01::Calculate() {
     RequireFinite(p.x, "rack flank: involute point");
     RequireFinite(p.y, "rack flank: involute point");
   }
-  RequireToothExists({df_, r0_, in_.Da, /*side=*/1, involute_}, "rack flank");
+  RequireToothExists({df_, r0_, in_.Da, db_, /*side=*/1, involute_}, "rack flank");
 }
 
 void TEvolventProfile_01::CalcConstants() {

@@ -46,7 +46,7 @@ void TEvolventProfile_02::Calculate() {
     RequireFinite(p.x, "shaper flank: involute point");
     RequireFinite(p.y, "shaper flank: involute point");
   }
-  RequireToothExists({df_, r0_, in_.Da, in_.s > 0 ? 1 : -1, involute_}, "shaper flank");
+  RequireToothExists({df_, r0_, in_.Da, db_, in_.s > 0 ? 1 : -1, involute_}, "shaper flank");
 }
 
 void TEvolventProfile_02::CalcConstants() {

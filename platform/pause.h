@@ -10,5 +10,7 @@ void ProcessMessagesPause(int milliseconds);
 void SetPauseLength(int milliseconds);
 // The set length, or -1 when pauses last as asked.
 int PauseLength();
+// How many pauses were taken since the program started, so that tests can see each one.
+int PausesTaken();
 
 }  // namespace platform

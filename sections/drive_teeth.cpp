@@ -20,6 +20,30 @@ using host::SinD;
 using host::TanD;
 using host::linestyle::kMain;
 
+// The roller-chain sprocket's tooth profile, lengths in roller diameters d1 or chain pitches t,
+// angles in degrees.
+// Roller seat: r = 0.5025 d1 + 0.05.
+constexpr double kSeatRadiusPerRoller = 0.5025;
+constexpr double kSeatRadiusAllowance = 0.05;
+// The flank arc's centre lies 0.8 d1 from the seat's centre, the head arc's 1.24 d1.
+constexpr double kFlankCentreDistance = 0.8;
+constexpr double kHeadCentreDistance = 1.24;
+// The head arc's radius r2 = (0.8 cos beta + 1.24 cos phi - 1.3025) d1 - 0.05: 1.3025 d1 + 0.05
+// is the flank radius r1 = 0.8 d1 + r.
+constexpr double kHeadRadiusReduction = 1.3025;
+constexpr double kHeadRadiusAllowance = 0.05;
+// The two seat centres of a tooth space lie e = 0.03 t apart.
+constexpr double kSeatOffsetPerPitch = 0.03;
+// Seat angle alpha = 55 - 60/z and flank angle beta = 18 - 56/z.
+constexpr double kSeatAngle = 55;
+constexpr double kSeatAngleTeeth = 60;
+constexpr double kFlankAngle = 18;
+constexpr double kFlankAngleTeeth = 56;
+// The rim disc between rows: Dc = t / tan(180/z) - 1.2 H, or 1.3 H from a pitch diameter of 150.
+constexpr double kLargeSprocketPitchDiameter = 150;
+constexpr double kRimDiscPlateFactor = 1.2;
+constexpr double kLargeRimDiscPlateFactor = 1.3;
+
 bool AllFinite(std::initializer_list<double> values) {
   for (double v : values)
     if (!std::isfinite(v)) return false;
@@ -83,23 +107,32 @@ TSprocketData ReadSprocketData(const core::TShaftElement& element, int32_t treeI
     d.Di = data.ReadReal("Di_" + n);
   }
 
-  d.r = 0.5025 * d.D1 + 0.05;
-  d.r1 = 0.8 * d.D1 + d.r;
-  d.e = 0.03 * d.T;
+  d.r = kSeatRadiusPerRoller * d.D1 + kSeatRadiusAllowance;
+  d.r1 = kFlankCentreDistance * d.D1 + d.r;
+  d.e = kSeatOffsetPerPitch * d.T;
   // Every angle below divides by the tooth count; without teeth they stay 0 and no tooth space
   // is built from them.
   if (d.Z > 0) {
     const double half = 180.0 / d.Z;
     // One tooth has no rim disc: the pitch polygon's side would be the whole circle.
     const double tanHalf = TanD(half);
-    if (tanHalf != 0.0) d.Dc = d.T / tanHalf - (d.Dd >= 150 ? 1.3 : 1.2) * d.H;
-    d.alpha = 55 - 60.0 / d.Z;
-    d.beta = 18 - 56.0 / d.Z;
+    if (tanHalf != 0.0) {
+      const double plate =
+          d.Dd >= kLargeSprocketPitchDiameter ? kLargeRimDiscPlateFactor : kRimDiscPlateFactor;
+      d.Dc = d.T / tanHalf - plate * d.H;
+    }
+    d.alpha = kSeatAngle - kSeatAngleTeeth / d.Z;
+    d.beta = kFlankAngle - kFlankAngleTeeth / d.Z;
     d.phi = 90 - half - (d.alpha + d.beta);
-    d.r2 = (0.8 * CosD(d.beta) + 1.24 * CosD(d.phi) - 1.3025) * d.D1 - 0.05;
-    d.HeadOffset = {-1.24 * d.D1 * CosD(half), -1.24 * d.D1 * SinD(half)};
+    d.r2 = (kFlankCentreDistance * CosD(d.beta) + kHeadCentreDistance * CosD(d.phi) -
+            kHeadRadiusReduction) *
+               d.D1 -
+           kHeadRadiusAllowance;
+    d.HeadOffset = {-kHeadCentreDistance * d.D1 * CosD(half),
+                    -kHeadCentreDistance * d.D1 * SinD(half)};
   }
-  d.FlankOffset = {0.8 * d.D1 * SinD(d.alpha), 0.8 * d.D1 * CosD(d.alpha)};
+  d.FlankOffset = {kFlankCentreDistance * d.D1 * SinD(d.alpha),
+                   kFlankCentreDistance * d.D1 * CosD(d.alpha)};
   return d;
 }
 
@@ -114,7 +147,7 @@ std::optional<TSprocketTooth> PlanSprocketTooth(const TSprocketData& d) {
   t.SeatEnd = {-d.e / 2, -(d.Dd - d.Di) / 2};
   t.Cf = Add(t.Cs, d.FlankOffset);
   // The seat circle lies inside the flank circle and touches it (their radii differ by the
-  // centres' distance 0.8 x D1): the touch is r beyond Cs on the way from Cf through Cs. Taken
+  // centres' distance 0.8 d1): the touch is r beyond Cs on the way from Cf through Cs. Taken
   // from the construction, because an intersection of two touching circles found in floating
   // point may as well miss.
   t.J = {t.Cs.x - d.r * SinD(d.alpha), t.Cs.y - d.r * CosD(d.alpha)};

@@ -17,6 +17,7 @@
 #include "entry/entry_points.h"
 #include "host/document.h"
 #include "platform/pause.h"
+#include "platform/widgets.h"
 #include "tests/support/field.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
@@ -349,6 +350,100 @@ TEST_F(PlacementTest, CursorPutsAnEndViewAtItsPoint) {
   EXPECT_NEAR(right.x, -90, kTol);
   EXPECT_NEAR(right.y, 10, kTol);
 }
+
+// ---- end views in a sheet view of their own ---------------------------------------------------
+
+// The main view at scale 0.5 standing at (7, 9) on the sheet, the view's scale 1:4 from the
+// dialog: k = 0.25 / 0.5, so the view stands 0.75 D k = 15 beyond the shaft's end (left) or
+// before its origin (right) in the main view's units.
+struct SheetViewCase {
+  const char* name;
+  ViewSide side;
+  bool picked;     // the cursor gives a point; else the placement is cancelled
+  bool secondRun;  // a run with VarPositionSection=2 follows
+};
+void PrintTo(const SheetViewCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EndViewInItsSheetView : public PlacementTest,
+                              public testing::WithParamInterface<SheetViewCase> {
+ protected:
+  static void Run(ViewSide side, TestShaft& shaft) {
+    platform::widgets::Headless().SetScript("click :; click 1:4; click OK");
+    if (side == ViewSide::Left) {
+      CREATEVIEWLEFTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
+    } else {
+      CREATEVIEWRIGHTSHAFT(0, shaft.shaft, &shaft.outer, &shaft.inner);
+    }
+  }
+  // The newest sheet view of the side's name, on the sheet.
+  static Pt SheetViewPlace(ViewSide side) {
+    const std::string name = side == ViewSide::Left ? "Вид слева" : "Вид справа";
+    Pt place{};
+    int found = 0;
+    for (const host::ViewRef v : host::Views()) {
+      const host::ViewSpec spec = host::ViewInfo(v);
+      if (spec.name != name) continue;
+      place = {spec.x, spec.y};
+      ++found;
+    }
+    EXPECT_GE(found, 1);
+    return place;
+  }
+};
+
+TEST_P(EndViewInItsSheetView, PhantomAndViewStandByTheViewsOwnScale) {
+  const SheetViewCase& c = GetParam();
+  const bool left = c.side == ViewSide::Left;
+  Settings({"CreateNewView=1", "OtherMashtView=1", "VarPositionSection=0"});
+  host::NewShaftDocument(/*type=*/1, /*scale=*/0.5, /*x=*/7, /*y=*/9);
+  TwoStepShaft shaft(/*id=*/12);
+  const Pt pick{400, -60};
+  host::SetCursorScript(c.picked ? std::vector<Pt>{pick} : std::vector<Pt>{});
+  Run(c.side, shaft);
+
+  // The phantom starts where the view stands, in the main view's units: the shaft at (20, 30),
+  // 100 long, its largest diameter 40.
+  const std::vector<host::CursorCall> calls = host::CursorCalls();
+  ASSERT_EQ(calls.size(), 1u);
+  const Pt anchor{left ? 20.0 + 100 + 15 : 20.0 - 15, 30};
+  EXPECT_NEAR(calls[0].phantom.x, anchor.x, kTol);
+  EXPECT_NEAR(calls[0].phantom.y, anchor.y, kTol);
+  const Pt expected = c.picked ? pick : Pt{7 + 0.5 * anchor.x, 9 + 0.5 * anchor.y};
+  const GroupRef result = host::GetGroup(left ? "121" : "122");
+  Pt place = SheetViewPlace(c.side);
+  EXPECT_NEAR(place.x, expected.x, kTol);
+  EXPECT_NEAR(place.y, expected.y, kTol);
+  Pt centre = AxisCentre(result);
+  EXPECT_NEAR(centre.x, expected.x, kTol);
+  EXPECT_NEAR(centre.y, expected.y, kTol);
+
+  if (!c.secondRun) return;
+  // The second run asks no point and puts its new sheet view where the first one stood.
+  Settings({"CreateNewView=1", "OtherMashtView=1", "VarPositionSection=2"});
+  host::SetCursorScript({});
+  Run(c.side, shaft);
+  EXPECT_EQ(host::CursorCalls().size(), 1u);
+  place = SheetViewPlace(c.side);
+  EXPECT_NEAR(place.x, expected.x, kTol);
+  EXPECT_NEAR(place.y, expected.y, kTol);
+  centre = AxisCentre(host::GetGroup(left ? "121" : "122"));
+  EXPECT_NEAR(centre.x, expected.x, kTol);
+  EXPECT_NEAR(centre.y, expected.y, kTol);
+  EXPECT_THAT(host::CheckDocument(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, EndViewInItsSheetView,
+    testing::Values(SheetViewCase{"LeftByCursor", ViewSide::Left, true, false},
+                    SheetViewCase{"RightByCursor", ViewSide::Right, true, false},
+                    SheetViewCase{"LeftCancelled", ViewSide::Left, false, false},
+                    SheetViewCase{"RightCancelled", ViewSide::Right, false, false},
+                    SheetViewCase{"LeftSecondRun", ViewSide::Left, true, true},
+                    SheetViewCase{"RightSecondRun", ViewSide::Right, true, true},
+                    SheetViewCase{"LeftSecondRunAfterACancel", ViewSide::Left, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the search on hand-made histories ------------------------------------------------------
 

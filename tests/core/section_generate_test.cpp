@@ -4,7 +4,9 @@
 #include "core/section_generate.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +50,10 @@ struct Call {
 class SectionGenerateTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of the same test by other builds on this machine apart.
     dir_ = std::filesystem::path(::testing::TempDir()) / "section_generate" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::SetDesignAppFolder(dir_.string());
@@ -200,6 +204,23 @@ TEST_F(SectionGenerateTest, CollectsStraightLinesThatCrossTheAxis) {
   EXPECT_EQ(run.Line(1).MainView, run.MainView());
   const double length = run.Line(1).Shaft.Length;  // a packed field: read by value
   EXPECT_EQ(length, 100);
+}
+
+// The designation of each crossing line is read after a pause for the host's messages; a line
+// that misses the axis is not read and costs none.
+TEST_F(SectionGenerateTest, EachCrossingLinePausesOnceBeforeItsTextIsRead) {
+  constexpr int kPauseMs = 20;
+  platform::SetPauseLength(kPauseMs);
+  TestShaft shaft(100);
+  for (double x : {10.0, 50.0, 90.0, 150.0}) Cut(x);
+  const int before = platform::PausesTaken();
+  const auto start = std::chrono::steady_clock::now();
+  const core::TShaftSectionGenerate run(shaft.shaft, shaft.outer, shaft.inner);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(run.High(), 2);
+  EXPECT_EQ(platform::PausesTaken() - before, 3);
+  // Each pause lasted its set length.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(3 * kPauseMs));
 }
 
 TEST_F(SectionGenerateTest, TheTwentySecondCrossingLineIsIgnored) {

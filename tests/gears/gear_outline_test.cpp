@@ -15,6 +15,7 @@
 #include "gears/gear_data.h"
 #include "host/document.h"
 #include "tests/support/closed_loops.h"
+#include "tests/support/degenerate_curves.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -131,6 +132,8 @@ struct GearFacts {
 
 class GearOutlineTest : public ::testing::Test {
  protected:
+  void TearDown() override { testsupport::ExpectNoDegenerateCurves(); }
+
   // A fresh document with the outline drawn through the element road; the result group.
   static host::GroupRef Draw(const OutlineCase& c, int32_t treeIndex = 5) {
     host::ResetDocument(1);

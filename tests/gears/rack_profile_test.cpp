@@ -2,6 +2,7 @@
 // geometry; the undercut limit; refused inputs.
 #include "gears/rack_profile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -149,12 +150,8 @@ TEST_P(RackFlankRefuses, EndsTheCallWithGearError) {
   RackFlankInput in = StandardRack(8, 0, 0, 5);
   GetParam().spoil(in);
   TEvolventProfile_01 flank(in, {GetParam().maxPasses});
-  try {
-    flank.Calculate();
-    ADD_FAILURE() << "no GearError";
-  } catch (const GearError& e) {
-    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&flank] { flank.Calculate(); },
+              testing::ThrowsMessage<GearError>(testing::HasSubstr(GetParam().reason)));
 }
 
 // The tip circle of diameter da on a gear of z teeth and shift x; the rest of Z = 8's rack.

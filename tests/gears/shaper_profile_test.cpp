@@ -2,6 +2,7 @@
 // blank and against textbook involute geometry; cutter rounding rules; refused inputs.
 #include "gears/shaper_profile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,6 +145,7 @@ TEST(ShaperFlankShape, CutterTipDiameterIsUsedRoundedToTwoDecimals) {
 
 TEST(ShaperFlankShape, InternalUndercutTestUsesTheSignedToothRatio) {
   ShaperFlankInput in = Shaper(36, -0.3, 34, -1, 0);
+  in.Da = 68;  // just outside the base circle of 67.66, where the involute begins
   TEvolventProfile_02 flank(in);
   flank.Calculate();
   EXPECT_FALSE(flank.Undercut());
@@ -175,12 +177,8 @@ TEST_P(ShaperFlankRefuses, EndsTheCallWithGearError) {
   ShaperFlankInput in = Shaper(10, 0.3, 30, 1, 0, 5);
   GetParam().spoil(in);
   TEvolventProfile_02 flank(in, {GetParam().maxPasses});
-  try {
-    flank.Calculate();
-    ADD_FAILURE() << "no GearError";
-  } catch (const GearError& e) {
-    EXPECT_NE(std::string(e.what()).find(GetParam().reason), std::string::npos) << e.what();
-  }
+  EXPECT_THAT([&flank] { flank.Calculate(); },
+              testing::ThrowsMessage<GearError>(testing::HasSubstr(GetParam().reason)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,6 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Da = 30;
                       },
                       100000, "not beyond the junction"},
+        // No involute inside the base circle: the flank would run on along a ray to the centre.
+        RefusedShaper{"InternalTipOfDiameterOne",
+                      [](ShaperFlankInput& in) {
+                        in = Shaper(60, 0, 25, -1, 0, 5);
+                        in.Da = 1;
+                      },
+                      100000, "inside the base circle"},
         RefusedShaper{"InternalTipOutsideTheJunction",
                       [](ShaperFlankInput& in) {
                         in = Shaper(60, 0, 25, -1, 0, 5);

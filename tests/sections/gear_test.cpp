@@ -528,6 +528,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         NoGearCase{"ExternalHelixAngleJustBelow90", 3,
                    WithKeys("rack_pair.ini", {{"Betn", "89,9"}}), 0, false},
+        NoGearCase{"InternalTipOfDiameterOne", 13, WithKeys("internal_pair.ini", {{"Da2", "1"}}), 1,
+                   false},
         // The junction lies at a diameter of about 124.1, the root at 125.
         NoGearCase{"InternalTipOutsideTheJunction", 13,
                    WithKeys("internal_pair.ini", {{"Da2", "124,5"}}), 1, false}),

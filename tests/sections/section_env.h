@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -33,8 +34,10 @@ class SectionRun : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    // The process id keeps runs of the same test by other builds on this machine apart.
     dir_ = std::filesystem::path(::testing::TempDir()) / "sections" /
-           (std::string(info->test_suite_name()) + "." + info->name());
+           (std::string(info->test_suite_name()) + "." + info->name() + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::SetDesignAppFolder(dir_.string());
