@@ -169,6 +169,10 @@ std::optional<TCentreHoleRow> ReadCentreHoleRow(double d, const std::string& let
   return found;
 }
 
+double CentreHoleThreadMinor(double d, const TCentreHoleRow& row) {
+  return d - 2 * ThreadFactor(ThreadForm::Metric) * row.P;
+}
+
 std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t side, double X1,
                                                  double X2, double x) {
   if (side != kMouthAtStart && side != kMouthAtEnd) return std::nullopt;
@@ -185,8 +189,7 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
   // has no slope: its zones give no finite diameter and draw nothing.
   const double tanA1 = ((D1 - d) / 2) / L1;
   const double tanA2 = ((D2 - D1) / 2) / L1;
-  // Forms F, H: the metric thread's minor diameter.
-  const double d1 = d - 2 * ThreadFactor(ThreadForm::Metric) * row.P;
+  const double d1 = CentreHoleThreadMinor(d, row);
   const double c45 = (D1 - d1) / 2;  // the 45-degree chamfer ahead of the thread
   const auto constant = [](double v) { return [v](double) { return v; }; };
   const auto point0 = [&](double x) { return 2 * (X2 - x) * tan60; };

@@ -47,6 +47,10 @@ struct TCentreHoleRow {
 // matches. A missing table, or one without a field read, ends the call.
 std::optional<TCentreHoleRow> ReadCentreHoleRow(double d, const std::string& letter);
 
+// Forms F and H: the minor diameter of the metric thread of major diameter d and the row's pitch,
+// the hole's diameter in the thread, in the section and at the end face alike.
+double CentreHoleThreadMinor(double d, const TCentreHoleRow& row);
+
 // The words of a centre hole and the values of its table row.
 struct TCentreHole {
   double V0 = 0.0;  // total depth of a threaded hole (forms F, H)

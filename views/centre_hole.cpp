@@ -19,9 +19,7 @@ TCentHoleView::TCentHoleView(TViewContext& context, TGenerateConfig config,
   OutlineDiameter = D;
   // The threaded forms: the hole is the thread's minor diameter, the arc marks its nominal D.
   const bool threaded = FormLetter == "F" || FormLetter == "H";
-  if (Row && threaded) {
-    OutlineDiameter = D - 2 * Row->P * sections::ThreadFactor(sections::ThreadForm::Metric);
-  }
+  if (Row && threaded) OutlineDiameter = sections::CentreHoleThreadMinor(D, *Row);
   if (HasFigure()) {
     RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
                  [this] { return DrawEndFigure(); });
