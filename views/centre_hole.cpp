@@ -24,8 +24,7 @@ TCentHoleView::TCentHoleView(TViewContext& context, TGenerateConfig config,
     RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
                  [this] { return DrawEndFigure(); });
   } else {
-    // As the plain view after drawing: the skip flag of an earlier feature goes no further.
-    Context.SkipFlag = 0;
+    RunPlainBoreViewWithoutFigure();
   }
   CopyBack();
 }

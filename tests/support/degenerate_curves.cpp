@@ -33,8 +33,6 @@ const std::map<std::string, std::string>& KnownDegenerateRuns() {
        "a bevel gear view without its gear's data: circles of radius 0"},
       {"Views/BevelGearTest.TipCircleAndConeCirclesOfTheCase/MissingData",
        "a bevel gear view without data: circles of radius 0"},
-      {"Views/BlindHoleTest.OpeningAndChamferCircle/MissingWords",
-       "a blind hole view without words: circles of radius 0"},
       {"Views/ConeOutTest.OutlineDetailAndStoredDiameter/MissingWords",
        "a cone view without words: circles of radius 0"},
       {"Views/SphereTest.OutlineAndFlatFaceOfTheFacingEnd/MissingWords",
