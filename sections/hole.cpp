@@ -27,14 +27,14 @@ struct Zone {
   bool thread = false;
 };
 
-// The first zone that holds the cut decides: its diameter when finite, else nothing (the data
-// give no figure there). No zone holds: nothing.
+// The first zone that holds the cut decides: its diameter when finite and above 0, else nothing
+// (the data give no figure there). No zone holds: nothing.
 std::optional<TCentreHoleCut> FirstZone(const std::vector<Zone>& zones, double x) {
   for (const Zone& z : zones) {
     const bool afterLo = z.loClosed ? z.lo <= x : z.lo < x;
     if (!afterLo || !(x < z.hi)) continue;
     const double d = z.d(x);
-    if (!std::isfinite(d)) return std::nullopt;
+    if (!std::isfinite(d) || !(d > 0.0)) return std::nullopt;
     return TCentreHoleCut{d, z.thread};
   }
   return std::nullopt;
@@ -145,14 +145,16 @@ TCentreHole ReadCentreHoleWords(const TParamValues& p) {
   return h;
 }
 
-void ReadCentreHoleRow(double d, const std::string& letter, TCentreHoleRow& values) {
+std::optional<TCentreHoleRow> ReadCentreHoleRow(double d, const std::string& letter) {
+  std::optional<TCentreHoleRow> found;
   core::TStandardLookup lookup;
   lookup.FileName = std::string(core::stdtable::kCentreHoles);
   lookup.Choice = core::RowChoice::Last;
   lookup.Matches = [d, &letter](const core::TTableRow& row) {
     return core::KeyEquals(row, "D", d) && row.FieldAsString("TYPE") == letter;
   };
-  lookup.Read = [&values](const core::TTableRow& row) {
+  lookup.Read = [&found](const core::TTableRow& row) {
+    TCentreHoleRow& values = found.emplace();
     values.D1 = row.FieldAsFloat("D1");
     values.D2 = row.FieldAsFloat("D2");
     values.D3 = row.FieldAsFloat("D3");
@@ -164,22 +166,30 @@ void ReadCentreHoleRow(double d, const std::string& letter, TCentreHoleRow& valu
     values.P = row.FieldAsFloat("P_TH_FH");
   };
   core::ReadStandardTable(lookup);
+  return found;
+}
+
+double CentreHoleThreadMinor(double d, const TCentreHoleRow& row) {
+  return d - 2 * ThreadFactor(ThreadForm::Metric) * row.P;
 }
 
 std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t side, double X1,
                                                  double X2, double x) {
   if (side != kMouthAtStart && side != kMouthAtEnd) return std::nullopt;
   if (h.FormCode < 1 || h.FormCode > 8) return std::nullopt;
-  const double d = h.d, D1 = h.Row.D1, D2 = h.Row.D2, D3 = h.Row.D3;
-  const double L = h.Row.L, L1 = h.Row.L1, L2 = h.Row.L2, L3 = h.Row.L3, V0 = h.V0, V2 = h.V2;
+  // A size the table has no row for has none of the form's sizes: no figure, not the drill point
+  // over the whole element.
+  if (!h.Row) return std::nullopt;
+  const TCentreHoleRow& row = *h.Row;
+  const double d = h.d, D1 = row.D1, D2 = row.D2, D3 = row.D3;
+  const double L = row.L, L1 = row.L1, L2 = row.L2, L3 = row.L3, V0 = h.V0, V2 = h.V2;
   const double tan60 = host::TanD(kPointHalfAngle);
   const double t = (d / 2) / tan60;  // the drill point's length
-  // The countersinks' slopes as ratios (tan(atan(q)) = q). A countersink of no length
-  // (L1 = 0, no table row) has no slope: its zones give no finite diameter and draw nothing.
+  // The countersinks' slopes as ratios (tan(atan(q)) = q). A countersink of no length (L1 = 0)
+  // has no slope: its zones give no finite diameter and draw nothing.
   const double tanA1 = ((D1 - d) / 2) / L1;
   const double tanA2 = ((D2 - D1) / 2) / L1;
-  // Forms F, H: the metric thread's minor diameter.
-  const double d1 = d - 2 * ThreadFactor(ThreadForm::Metric) * h.Row.P;
+  const double d1 = CentreHoleThreadMinor(d, row);
   const double c45 = (D1 - d1) / 2;  // the 45-degree chamfer ahead of the thread
   const auto constant = [](double v) { return [v](double) { return v; }; };
   const auto point0 = [&](double x) { return 2 * (X2 - x) * tan60; };
@@ -235,13 +245,13 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
       if (start) {
         z = {{X1, kOpen, X2 - t,
               [&](double x) {
-                return RadiusProfile({X1, D1 / 2}, {X1 + L - t, d / 2}, h.Row.R, x);
+                return RadiusProfile({X1, D1 / 2}, {X1 + L - t, d / 2}, row.R, x);
               }},
              {X2 - t, kClosed, X2, point0}};
       } else {
         z = {{X1, kOpen, X1 + t, point1},
              {X1 + t, kClosed, X2, [&](double x) {
-                return RadiusProfile({X1 + t, d / 2}, {X1 + L, D1 / 2}, h.Row.R, x);
+                return RadiusProfile({X1 + t, d / 2}, {X1 + L, D1 / 2}, row.R, x);
               }}};
       }
       break;
@@ -291,7 +301,7 @@ std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& h, int32_t s
 TCentHoleSection::TCentHoleSection(TSectionLineParam& line, const TGenerateConfig& config,
                                    const TShaftElement* element, int32_t sideFlag)
     : TInnerSection(line, config, element), SideFlag(sideFlag), Hole(ReadCentreHoleWords(Params)) {
-  ReadCentreHoleRow(Hole.d, Hole.Letter, Hole.Row);
+  Hole.Row = ReadCentreHoleRow(Hole.d, Hole.Letter);
   Compute();
   Finish();
 }

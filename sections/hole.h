@@ -43,9 +43,13 @@ struct TCentreHoleRow {
   double R = 0.0;  // radius of form R's profile
   double P = 0.0;  // thread pitch (forms F, H)
 };
-// Reads the values of the last row whose D equals d and whose TYPE is the letter; no row leaves
-// them as they are. A missing table, or one without a field read, ends the call.
-void ReadCentreHoleRow(double d, const std::string& letter, TCentreHoleRow& row);
+// The values of the last row whose D equals d and whose TYPE is the letter; nothing when no row
+// matches. A missing table, or one without a field read, ends the call.
+std::optional<TCentreHoleRow> ReadCentreHoleRow(double d, const std::string& letter);
+
+// Forms F and H: the minor diameter of the metric thread of major diameter d and the row's pitch,
+// the hole's diameter in the thread, in the section and at the end face alike.
+double CentreHoleThreadMinor(double d, const TCentreHoleRow& row);
 
 // The words of a centre hole and the values of its table row.
 struct TCentreHole {
@@ -54,7 +58,8 @@ struct TCentreHole {
   double V2 = 0.0;  // thread length (forms F, H)
   int32_t FormCode = 0;
   std::string Letter;
-  TCentreHoleRow Row;
+  // The sizes of the hole's form; without them the hole has no figure.
+  std::optional<TCentreHoleRow> Row;
 };
 TCentreHole ReadCentreHoleWords(const TParamValues& params);
 
@@ -64,8 +69,8 @@ struct TCentreHoleCut {
   bool thread = false;
 };
 // Nothing when the cut lies in none of the form's zones, for a side flag other than 0 or 1, a form
-// code outside 1 to 8, and where the data give no finite diameter (a countersink of no length,
-// a radius profile that cannot join its two points).
+// code outside 1 to 8, a size with no table row, and where the data give no finite diameter above
+// 0 (a countersink of no length, a radius profile that cannot join its two points).
 std::optional<TCentreHoleCut> CentreHoleDiameter(const TCentreHole& hole, int32_t side, double x1,
                                                  double x2, double cut);
 

@@ -1,4 +1,5 @@
-// The blind-hole view: a plain bore figure whose chamfer circle does not depend on the side.
+// The blind-hole view: a plain bore figure whose chamfer circle does not depend on the side;
+// nothing for a hole of no diameter.
 #include "views/blind_hole.h"
 
 #include "views/cylinder.h"
@@ -13,8 +14,13 @@ TBlindHoleView::TBlindHoleView(TViewContext& context, TGenerateConfig config,
       D(Params[1].AsReal()),
       ChamferLength(Params[2].AsReal()),
       ChamferAngle(Params[3].AsReal()) {
-  RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
-               [this] { return DrawEndFigure(); });
+  // A hole of no diameter has no opening to show.
+  if (D > 0.0) {
+    RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
+                 [this] { return DrawEndFigure(); });
+  } else {
+    RunPlainBoreViewWithoutFigure();
+  }
   CopyBack();
 }
 

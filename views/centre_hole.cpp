@@ -15,48 +15,57 @@ TCentHoleView::TCentHoleView(TViewContext& context, TGenerateConfig config,
   // Stored as a byte: a code beyond it wraps, as the record's field does.
   FormCode = static_cast<uint8_t>(Params[3].AsInteger());
   FormLetter = sections::CentreHoleLetter(FormCode);
+  Row = sections::ReadCentreHoleRow(D, FormLetter);
   OutlineDiameter = D;
-  sections::ReadCentreHoleRow(D, FormLetter, Row);
-  RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
-               [this] { return DrawEndFigure(); });
+  // The threaded forms: the hole is the thread's minor diameter, the arc marks its nominal D.
+  const bool threaded = FormLetter == "F" || FormLetter == "H";
+  if (Row && threaded) OutlineDiameter = sections::CentreHoleThreadMinor(D, *Row);
+  if (HasFigure()) {
+    RunPlainView(ViewContour::Bore, /*diameter=*/0.0, RightMerge::Plain,
+                 [this] { return DrawEndFigure(); });
+  } else {
+    RunPlainBoreViewWithoutFigure();
+  }
   CopyBack();
+}
+
+bool TCentHoleView::HasFigure() const {
+  // No letter: the form's circles are none and the outline stands alone.
+  return (FormLetter.empty() || Row.has_value()) && OutlineDiameter > 0.0;
 }
 
 HostRef TCentHoleView::DrawEndFigure() {
   MakeDetail();
+  const sections::TCentreHoleRow sizes = Row.value_or(sections::TCentreHoleRow{});
+  // A size the row leaves empty is no circle.
   const auto detail = [this](double diameter) {
-    AddDetail(Circle(0, 0, diameter / 2, linestyle::kMain));
-  };
-  // The threaded forms: the hole is the thread's minor diameter, the arc marks its nominal D.
-  const auto threaded = [this] {
-    AddDetail(sections::ThreeQuarterArc(D / 2));
-    OutlineDiameter = D - 2 * Row.P * sections::ThreadFactor(sections::ThreadForm::Metric);
+    if (diameter > 0.0) AddDetail(Circle(0, 0, diameter / 2, linestyle::kMain));
   };
   switch (FormCode) {
     case 1:  // A
     case 4:  // R
     case 7:  // C
-      detail(Row.D1);
+      detail(sizes.D1);
       break;
     case 2:  // B
     case 8:  // E
-      detail(Row.D1);
-      detail(Row.D2);
+      detail(sizes.D1);
+      detail(sizes.D2);
       break;
     case 3:  // T
-      detail(Row.D1);
-      detail(Row.D3);
+      detail(sizes.D1);
+      detail(sizes.D3);
       break;
     case 5:  // F
-      detail(Row.D1);
-      detail(Row.D2);
-      threaded();
+      detail(sizes.D1);
+      detail(sizes.D2);
+      AddDetail(sections::ThreeQuarterArc(D / 2));
       break;
     case 6:  // H
-      detail(Row.D3);
-      detail(Row.D2);
-      detail(Row.D1);
-      threaded();
+      detail(sizes.D3);
+      detail(sizes.D2);
+      detail(sizes.D1);
+      AddDetail(sections::ThreeQuarterArc(D / 2));
       break;
     default:  // no form: the outline alone (the form code is a byte, not a closed enum)
       break;

@@ -1,11 +1,7 @@
 // Involute spline views: the shaft's replacing-feature steps with its carrier's full circle as
-// detail and the counted right-view step, and the hub's bore steps with the designation's tooth
-// count read as a whole integer.
+// detail and the counted right-view step, and the hub's bore steps with the sizes its
+// designation names.
 #include "views/involute_spline.h"
-
-#include <string>
-
-#include "core/text.h"
 
 namespace views {
 
@@ -42,19 +38,8 @@ TKeiwellEIntView::TKeiwellEIntView(TViewContext& context, TGenerateConfig config
                                    const TShaftElement& element, const TShaftElement* carrier)
     : TViewFrame(context, config, element) {
   ParseCarrier(carrier);
-  const std::string designation = sections::NormaliseSplineDesignation(Params[1].AsText());
-  Params[1] = core::TParamValue::Text(designation);
-  const double m = Params[0].AsReal();
-  const double d = sections::DesignationNumber(sections::ExtractDesignationWord(
-      sections::kDiameterWord, designation, sections::kDiameterSeparators));
-  // Unlike the section, which takes the digits the word begins with, the view converts the
-  // whole word.
-  const std::string teethWord = sections::ExtractDesignationWord(sections::kTeethWord, designation,
-                                                                 sections::kTeethSeparators);
-  int32_t z = 0;
-  if (!core::TextToIntOk(teethWord, z))
-    throw core::ConversionError("'" + teethWord + "' is not a valid integer value");
-  H = sections::InvoluteHubData(m, d, z);
+  // Read as the section reads it, so that the view shows the spline the section shows.
+  H = sections::ReadInvoluteHubData(Params);
   // A designation that makes no outline (fewer than 2 teeth, no diameter, circles that miss)
   // leaves the end to the carrier bore, visited next.
   Space = sections::InvoluteHubSpace(H);

@@ -28,8 +28,6 @@ class TKeiwellEOutView : public TViewFrame {
 
 class TKeiwellEIntView : public TViewFrame {
  public:
-  // A third x-separated designation word that is not a whole integer throws
-  // core::ConversionError, which ends the view run.
   TKeiwellEIntView(TViewContext& context, TGenerateConfig config, const TShaftElement& element,
                    const TShaftElement* carrier);
 

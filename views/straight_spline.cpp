@@ -13,7 +13,8 @@ TKeiwellPOutView::TKeiwellPOutView(TViewContext& context, TGenerateConfig config
                                    const TShaftElement& element, const TShaftElement* carrier)
     : TViewFrame(context, config, element) {
   ParseCarrier(carrier);
-  CarrierWord0 = CarrierParams[0].AsReal();
+  // The stretch the spline lies on, as the section places it (the cylinder's word 0 is unused).
+  if (carrier != nullptr) CarrierLength = carrier->X2 - carrier->X1;
   D = CarrierParams[1].AsReal();
   Length = Params[0].AsReal();
   Series = Params[2].AsInteger();
@@ -50,7 +51,7 @@ HostRef TKeiwellPOutView::DrawEndFigure() {
 HostRef TKeiwellPOutView::FigureKeepingDetail() {
   const HostRef outline = DrawEndFigure();
   // A spline as long as its carrier leaves no plain part of the carrier to show the circle.
-  if (HasDetail() && Length >= CarrierWord0) {
+  if (HasDetail() && Length >= CarrierLength) {
     DeleteObj(Detail);
     Detail = 0;
   }
@@ -64,7 +65,7 @@ void TKeiwellPOutView::AddToRightView() {
   // The detail stays out of the scratch group: the clip does not cut the carrier's circle.
   ClearGroup(Context.RightScratch);
   AddObjGroup(Context.RightScratch, a);
-  if (HasDetail() && Length >= CarrierWord0) {
+  if (HasDetail() && Length >= CarrierLength) {
     DeleteObj(Detail);
     Detail = 0;
   }

@@ -16,18 +16,18 @@ class TKeiwellPOutView : public TViewFrame {
   TKeiwellPOutView(TViewContext& context, TGenerateConfig config, const TShaftElement& element,
                    const TShaftElement* carrier);
 
-  double CarrierWord0 = 0.0;  // the carrier's word 0, compared with the spline's length
-  double D = 0.0;             // the carrier's diameter, then the row's DB
-  double Length = 0.0;        // word 0
-  int32_t Series = 0;         // word 2
-  int32_t EndCode = 0;        // word 3: 1 from the carrier's start (left), -1 to its end (right)
-  uint8_t ProfileKind = 0;    // word 5
+  double CarrierLength = 0.0;  // the carrier's extent, compared with the spline's length
+  double D = 0.0;              // the carrier's diameter, then the row's DB
+  double Length = 0.0;         // word 0
+  int32_t Series = 0;          // word 2
+  int32_t EndCode = 0;         // word 3: 1 from the carrier's start (left), -1 to its end (right)
+  uint8_t ProfileKind = 0;     // word 5
   sections::TStraightSplineRow Row;
 
  private:
   HostRef DrawEndFigure();
   // The figure, and the carrier's full circle deleted when the spline is at least as long as
-  // the carrier's word 0.
+  // the carrier.
   HostRef FigureKeepingDetail();
   void AddToRightView();
 

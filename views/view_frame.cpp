@@ -181,6 +181,10 @@ void TViewFrame::RunPlainView(ViewContour contour, double diameter, RightMerge m
   Context.SkipFlag = 0;
 }
 
+void TViewFrame::RunPlainBoreViewWithoutFigure() {
+  Context.SkipFlag = 0;
+}
+
 void TViewFrame::RunReplacingFeature(ViewContour contour, double carrierDiameter,
                                      bool reachesFacingEnd, RightMerge merge,
                                      const DrawEndFigureFn& draw) {

@@ -95,6 +95,9 @@ class TViewFrame {
   // skip flag is set (right-view bores also need BoreVisibility not 2), then SkipFlag := 0.
   void RunPlainView(ViewContour contour, double diameter, RightMerge merge,
                     const DrawEndFigureFn& draw);
+  // A plain bore view whose data make no figure: nothing is merged, and the skip flag is cleared
+  // as after a drawn one.
+  void RunPlainBoreViewWithoutFigure();
   // Replacing feature view: SkipFlag := 1; outer features keep the carrier's diameter; when the
   // feature reaches the facing end the combined figure is merged and the flag stays 1 (the
   // carrier then draws nothing), else SkipFlag := 0 and nothing is drawn.

@@ -119,6 +119,8 @@ TEST_P(HoleZones, DrawsTheDiameterOfTheZone) {
   const auto holes = HoleCircles();
   if (c.expected == 0) {
     EXPECT_TRUE(holes.empty());
+    // The shaft's own circle stands alone.
+    EXPECT_EQ(Members("1_0", kCircle).size(), 1u);
   } else {
     ASSERT_EQ(holes.size(), 1u);
     EXPECT_NEAR(holes[0].r * 2, c.expected, 1e-9);
@@ -214,11 +216,24 @@ INSTANTIATE_TEST_SUITE_P(
                  10 + kTan60},
         // The later of two rows with the same key: D1 13 over L1 3.5.
         HoleCase{"LastRowWins", 5, Centre(6, 1), Mouth::Start, 0, 10, 1, 6 + 2 * 2.5 * 1},
-        // No row for 5 mm: the drill point still shows; the countersink, of no length, has no
-        // slope and draws nothing.
-        HoleCase{"NoRowPoint", 5, Centre(5, 1), Mouth::End, 90, 100, 90.5, 2 * 0.5 * kTan60},
-        HoleCase{"NoRowCountersink", 5, Centre(5, 1), Mouth::End, 90, 100, 95, 0},
-        HoleCase{"FormCodeOutOfRange", 5, Centre(4, 9), Mouth::Start, 0, 7.2, 3, 0}),
+        HoleCase{"FormCodeOutOfRange", 5, Centre(4, 9), Mouth::Start, 0, 7.2, 3, 0},
+        // No row for 5 mm in any form: the hole has none of its sizes and makes no figure, so
+        // the section shows the shaft's plain circle. Without the row the drill point's cone
+        // would span the whole element (at these cuts wider than the hole, for A from the start
+        // 17.3), and the threaded forms would show a thread of the nominal diameter.
+        HoleCase{"NoRowA", 5, Centre(5, 1), Mouth::Start, 0, 10, 5, 0},
+        HoleCase{"NoRowAAtTheEnd", 5, Centre(5, 1), Mouth::End, 90, 100, 90.5, 0},
+        HoleCase{"NoRowACountersinkAtTheEnd", 5, Centre(5, 1), Mouth::End, 90, 100, 95, 0},
+        HoleCase{"NoRowB", 5, Centre(5, 2), Mouth::Start, 0, 10, 5, 0},
+        HoleCase{"NoRowT", 5, Centre(5, 3), Mouth::Start, 0, 10, 9, 0},
+        HoleCase{"NoRowR", 5, Centre(5, 4), Mouth::Start, 0, 10, 9, 0},
+        HoleCase{"NoRowF", 5, Centre(5, 5, 20, 15), Mouth::Start, 0, 20, 10, 0},
+        HoleCase{"NoRowHAtTheEnd", 5, Centre(5, 6, 20, 15), Mouth::End, 80, 100, 90, 0},
+        HoleCase{"NoRowC", 5, Centre(5, 7), Mouth::Start, 0, 10, 5, 0},
+        HoleCase{"NoRowEAtTheEnd", 5, Centre(5, 8), Mouth::End, 90, 100, 95, 0},
+        // A hole of no diameter draws no circle of radius 0.
+        HoleCase{"BlindHoleOfNoDiameter", 6, Words({20, 0, 1, 0, 120}), Mouth::Start, 0, 26, 10,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HoleRun, ThreadArcIsAThinThreeQuarterCircleOfTheNominalDiameter) {

@@ -14,6 +14,7 @@
 #include "host/document.h"
 #include "platform/dbf_table.h"
 #include "tests/support/dbf_fixture.h"
+#include "tests/support/degenerate_curves.h"
 #include "tests/support/shaft_builder.h"
 #include "tests/support/view_fixture.h"
 
@@ -68,6 +69,7 @@ class CentreHoleView : public testing::Test {
     EXPECT_EQ(context.SkipFlag, 0);
     EXPECT_EQ(context.MaxDiameterLeft + context.MaxDiameterRight, 0.0);  // a bore keeps none
     EXPECT_THAT(host::CheckDocument(), ElementsAre());
+    testsupport::ExpectNoDegenerateCurves();
     return testsupport::CirclesAndThreeQuarterArcs(testsupport::BoreResultOf(context, side));
   }
 
@@ -113,9 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"LastOfEqualRows", Words({0, 12, 0, 1}), {3, 6}, {}},
                     FormCase{"NoForm", Words({0, 10, 0, 0}), {5}, {}},
                     FormCase{"FormBeyondTheLetters", Words({0, 10, 0, 9}), {5}, {}},
-                    // No row: the form's circle at radius 0; form F keeps the outline at D/2.
-                    FormCase{"NoRow", Words({0, 14, 0, 1}), {0, 7}, {}},
-                    FormCase{"NoRowThreaded", Words({0, 14, 0, 5}), {0, 0, 7}, {7}}),
+                    // A size with no row of its form makes no figure: the end face shows
+                    // nothing of the hole, in both views (the section draws none either).
+                    FormCase{"NoRow", Words({0, 14, 0, 1}), {}, {}},
+                    FormCase{"NoRowOfTheForm", Words({0, 12, 0, 2}), {}, {}},
+                    FormCase{"NoRowThreaded", Words({0, 14, 0, 5}), {}, {}},
+                    FormCase{"NoRowThreadedH", Words({0, 14, 0, 6}), {}, {}},
+                    // No form and no diameter: no outline of radius 0.
+                    FormCase{"NoFormNoDiameter", Words({0, 0, 0, 0}), {}, {}}),
     [](const testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CentreHoleView, RightViewAfterTheMarkerNoDrawsNothing) {

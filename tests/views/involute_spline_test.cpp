@@ -1,6 +1,7 @@
 // Involute spline views: when the shaft spline reaches the facing end and what it leaves to its
 // carrier, its carrier's full circle as detail, the points of the outline and the simplified
-// form, the hub in both views, the hub designation read strictly, and data that make no outline.
+// form, the hub in both views, the hub designation read as the section reads it, and data that
+// make no outline.
 #include "views/involute_spline.h"
 
 #include <gtest/gtest.h>
@@ -244,8 +245,9 @@ INSTANTIATE_TEST_SUITE_P(Sides, InvoluteHubView,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The designation: D from the second point-separated word, Z the whole third x-separated word.
-enum class HubOutcome { Drawn, CarrierDraws, Ends };
+// The designation, read as the section reads it: D and Z the digits that begin its second
+// point-separated and its third x-separated word.
+enum class HubOutcome { Drawn, CarrierDraws };
 struct DesignationCase {
   const char* name;
   const char* designation;
@@ -258,14 +260,10 @@ void PrintTo(const DesignationCase& c, std::ostream* os) {
 class InvoluteDesignation : public InvoluteViewTest,
                             public testing::WithParamInterface<DesignationCase> {};
 
-TEST_P(InvoluteDesignation, ReadsTheTeethAsAWholeInteger) {
+TEST_P(InvoluteDesignation, ReadsTheDigitsAtTheStartOfTheWords) {
   const DesignationCase& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(ViewSide::Left);
   switch (c.outcome) {
-    case HubOutcome::Ends:
-      EXPECT_THROW(RunHub(context, c.designation), core::ConversionError);
-      EXPECT_EQ(host::ExistGroupObj(context.LeftBoreResult), 0);
-      break;
     case HubOutcome::CarrierDraws:
       RunHub(context, c.designation);
       EXPECT_EQ(context.SkipFlag, 0);
@@ -286,11 +284,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DesignationCase{"Latin", "E.50x2x24", HubOutcome::Drawn},
                     DesignationCase{"SmallCyrillic", "E.50х2х24", HubOutcome::Drawn},
                     DesignationCase{"BlankBeforeTheTeeth", "E.50x2x 24", HubOutcome::Drawn},
-                    // The section takes 24 from these; the view's whole-word reading ends the run.
-                    DesignationCase{"TextAfterTheTeeth", "E.50x2x24 A", HubOutcome::Ends},
-                    DesignationCase{"CapitalCyrillic", "E.50Х2Х24", HubOutcome::Ends},
-                    DesignationCase{"NoThirdWord", "E.50x2", HubOutcome::Ends},
-                    // Values that make no spline leave the end to the carrier bore.
+                    // Text after the count, as the standard's name: the 24 teeth the section
+                    // draws.
+                    DesignationCase{"TextAfterTheTeeth", "E.50x2x24 A", HubOutcome::Drawn},
+                    DesignationCase{"StandardAfterTheTeeth", "E.50x2x24 ГОСТ 6033",
+                                    HubOutcome::Drawn},
+                    // Values that make no spline leave the end to the carrier bore, as they leave
+                    // the cut to it in the section.
+                    DesignationCase{"CapitalCyrillic", "E.50Х2Х24", HubOutcome::CarrierDraws},
+                    DesignationCase{"NoThirdWord", "E.50x2", HubOutcome::CarrierDraws},
+                    DesignationCase{"NoDigitInTheCount", "E.50x2xA", HubOutcome::CarrierDraws},
                     DesignationCase{"OneTooth", "E.50x2x1", HubOutcome::CarrierDraws},
                     DesignationCase{"NoDiameter", "E.x2x24", HubOutcome::CarrierDraws}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -43,12 +43,15 @@ class SplineViewTest : public testing::Test {
                                  env.Folder() / name);
   }
 
-  // A shaft spline from 0 to `extent` on a carrier of D 26 (light series: Z 6) with word 0
-  // `carrierWord0`; words: length, -, series 1, end code, -, profile 2.
+  // A shaft spline from 0 to `extent` on a carrier of D 26 (light series: Z 6) from 0 to
+  // `carrierLength`, its word 0 unused as a cylinder's is; words: length, -, series 1, end code,
+  // -, profile 2.
   void RunShaft(core::TViewContext& context, double length, int endCode, double extent,
-                double carrierWord0 = 50, double D = 26) {
+                double carrierLength = 50, double D = 26) {
     carrier.Kind = 1;
-    carrier.ParamText = Words({carrierWord0, D});
+    carrier.X1 = 0;
+    carrier.X2 = carrierLength;
+    carrier.ParamText = Words({0, D});
     spline.Kind = 806;
     spline.X1 = 0;
     spline.X2 = extent;
@@ -117,7 +120,7 @@ struct DetailCase {
   ViewSide side;
   double length;
   double extent;
-  double carrierWord0;
+  double carrierLength;
   bool circle;  // the full circle of radius D/2 in the result
 };
 void PrintTo(const DetailCase& c, std::ostream* os) {
@@ -130,7 +133,7 @@ TEST_P(SplineDetail, FullCircleWhereTheCarrierGoesOn) {
   const DetailCase& c = GetParam();
   core::TViewContext context = testsupport::MakeViewContext(c.side);
   const int endCode = c.side == ViewSide::Left ? 1 : -1;
-  RunShaft(context, c.length, endCode, c.extent, c.carrierWord0);
+  RunShaft(context, c.length, endCode, c.extent, c.carrierLength);
   const bool left = c.side == ViewSide::Left;
   const int circles = c.circle ? 1 : 0;
   EXPECT_EQ(Count(CurvesOf(testsupport::ResultOf(context, c.side)), CurveKind::Circle, 13),
@@ -213,20 +216,22 @@ INSTANTIATE_TEST_SUITE_P(Sides, SplineHubView,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Through the generator: in the left view the spline replaces its carrier's circle; in the
-// right view, which it does not reach (its element is longer than the spline), the carrier
-// draws its own.
+// Through the generator: in the left view the spline replaces its carrier's figure (the start
+// chamfer's circle of radius 12 is the carrier's own) and shows the carrier's circle behind it,
+// where the 60 long carrier goes on past the spline; in the right view, which it does not reach
+// (its element is longer than the spline), the carrier draws its own.
 TEST_F(SplineViewTest, CarrierDrawsNothingWhereTheSplineIsDrawn) {
   for (const ViewSide side : {ViewSide::Left, ViewSide::Right}) {
     const bool left = side == ViewSide::Left;
     SCOPED_TRACE(left ? "left" : "right");
     host::NewShaftDocument(/*type=*/1);
     testsupport::TestShaft shaft(testsupport::MakeShaftParam(60, /*id=*/8));
-    shaft.AddOuter({{1, 0, 60, Words({0, 26}), {{806, 0, 25, Words({20, 0, 1, 1, 0, 2})}}}});
+    shaft.AddOuter({{1, 0, 60, Words({0, 26, 1, 45}), {{806, 0, 25, Words({20, 0, 1, 1, 0, 2})}}}});
     core::GenerateViews(side, shaft.shaft, shaft.outer, shaft.inner);
     const std::vector<Curve> view = CurvesOf(host::GetGroup(left ? "81" : "82"));
     EXPECT_EQ(Count(view, CurveKind::Arc, 13), left ? 6 : 0);
-    EXPECT_EQ(Count(view, CurveKind::Circle, 13), left ? 0 : 1);
+    EXPECT_EQ(Count(view, CurveKind::Circle, 13), 1);
+    EXPECT_EQ(Count(view, CurveKind::Circle, 12), 0);
     EXPECT_EQ(host::MatrixDepth(), 0);
   }
 }
