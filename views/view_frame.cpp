@@ -2,6 +2,8 @@
 // that remove hidden outlines by clearing regions.
 #include "views/view_frame.h"
 
+#include <vector>
+
 #include "core/trelvo_researcher.h"
 #include "views/clip_outline.h"
 
@@ -24,6 +26,23 @@ int32_t ClearMode(ViewContour contour) {
       return 0;
   }
   return 1;
+}
+
+void DeleteClipHelperLoops(GroupRef clip) {
+  if (clip == 0) return;
+  const IteratorRef it = CreateIterator(kClipHelperType, clip);
+  if (it == 0) return;
+  std::vector<HostRef> loops;
+  for (HostRef loop = MoveIterator(it, "F"); ExistObj(loop) == 1; loop = MoveIterator(it, "N")) {
+    loops.push_back(loop);
+  }
+  DeleteIterator(it);
+  for (const HostRef loop : loops) DeleteObj(loop);
+}
+
+void EndViewWalks(TViewContext& context) {
+  DeleteClipHelperLoops(context.RightClip);
+  DeleteClipHelperLoops(context.RightBoreClip);
 }
 
 TViewFrame::TViewFrame(TViewContext& context, const TGenerateConfig& config,

@@ -119,6 +119,16 @@ class TViewFrame {
   TViewContext& caller_;
 };
 
+// The right view keeps the untrimmed outline of a figure that was only partly hidden as a helper
+// loop of this type in its clip group (views/clip_outline.h). Helper loops are never drawn; this
+// deletes the ones the clip group holds, leaving its other members and the group itself.
+inline constexpr int32_t kClipHelperType = host::objtype::kContour;
+void DeleteClipHelperLoops(GroupRef clip);
+
+// Once both walks of an end view are over: the right view's helper loops go
+// (core::RegisterViewWalkEnd).
+void EndViewWalks(TViewContext& context);
+
 // The host's clear mode of a contour: 1 clears inside the region (outer contour), 0 outside it
 // (bores, seen only through the nearer opening).
 int32_t ClearMode(ViewContour contour);
