@@ -2,9 +2,8 @@
 // that remove hidden outlines by clearing regions.
 #include "views/view_frame.h"
 
-#include <vector>
-
 #include "core/trelvo_researcher.h"
+#include "sections/section_frame.h"
 #include "views/clip_outline.h"
 
 namespace views {
@@ -29,15 +28,7 @@ int32_t ClearMode(ViewContour contour) {
 }
 
 void DeleteClipHelperLoops(GroupRef clip) {
-  if (clip == 0) return;
-  const IteratorRef it = CreateIterator(kClipHelperType, clip);
-  if (it == 0) return;
-  std::vector<HostRef> loops;
-  for (HostRef loop = MoveIterator(it, "F"); ExistObj(loop) == 1; loop = MoveIterator(it, "N")) {
-    loops.push_back(loop);
-  }
-  DeleteIterator(it);
-  for (const HostRef loop : loops) DeleteObj(loop);
+  sections::DeleteContoursOf(clip);
 }
 
 void EndViewWalks(TViewContext& context) {
