@@ -2,21 +2,18 @@
 // holds the same objects and groups as after the first, in group mode with hatched sections, in
 // macro mode and with results in sheet views of their own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "host/document.h"
-#include "tests/support/test_files.h"
+#include "tests/support/shaftdraw_run.h"
 
 namespace {
 
@@ -42,20 +39,10 @@ struct Saved {
 class RerunTest : public testing::TestWithParam<RerunCase> {
  protected:
   void SetUp() override {
-    dir_ = testsupport::PerTestTempFolder("shaftdraw-reruns");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "tmp");
-    tmpDir_.emplace(dir_ / "tmp");
-    const fs::path examples = SHAFT_EXAMPLES_DIR;
-    fs::copy_file(examples / "drawing.json", dir_ / "drawing.json");
-    std::ofstream ini(dir_ / "Shaft.Ini");
+    fs::copy_file(fs::path(SHAFT_EXAMPLES_DIR) / "drawing.json", folder_.Path("drawing.json"));
+    std::ofstream ini(folder_.Path("Shaft.Ini"));
     ini << "[Config_GenerateSection]\n";
     for (const std::string& line : GetParam().settings) ini << line << "\n";
-  }
-  void TearDown() override {
-    tmpDir_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
 
   // The three jobs once, each result placed at a point of its own, every scale dialog answered.
@@ -64,17 +51,13 @@ class RerunTest : public testing::TestWithParam<RerunCase> {
         {"sections", "--pick", "60,10", "140,10", "220,10"},
         {"left", "--pick", "320,120"},
         {"right", "--pick=-50,120"}};
-    for (const std::vector<std::string>& job : jobs) {
-      std::string command = std::string("'") + SHAFTDRAW_EXE + "'";
-      for (const std::string& arg : job) command += " " + arg;
-      for (int i = 0; i < 3; ++i) command += " --scale 1:2";
-      command += " --shaft '" + (fs::path(SHAFT_EXAMPLES_DIR) / "shaft.json").string() + "'";
-      command += " --drawing '" + (dir_ / "drawing.json").string() + "'";
-      command += " --settings '" + (dir_ / "Shaft.Ini").string() + "'";
-      command += " >/dev/null 2>'" + (dir_ / "stderr.txt").string() + "'";
-      const int status = std::system(command.c_str());
-      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-          << job[0] << ": " << testsupport::ReadFile(dir_ / "stderr.txt");
+    for (std::vector<std::string> args : jobs) {
+      for (int i = 0; i < 3; ++i) args.insert(args.end(), {"--scale", "1:2"});
+      args.insert(args.end(), {"--shaft", (fs::path(SHAFT_EXAMPLES_DIR) / "shaft.json").string(),
+                               "--drawing", folder_.Path("drawing.json").string(), "--settings",
+                               folder_.Path("Shaft.Ini").string()});
+      const testsupport::ProgramResult r = folder_.Run(SHAFTDRAW_EXE, args);
+      ASSERT_EQ(r.code, 0) << args[0] << ": " << r.err;
     }
   }
 
@@ -96,15 +79,14 @@ class RerunTest : public testing::TestWithParam<RerunCase> {
 
   Saved Read() const {
     const nlohmann::json saved =
-        nlohmann::json::parse(testsupport::ReadFile(dir_ / "drawing.json"));
+        nlohmann::json::parse(testsupport::ReadFile(folder_.Path("drawing.json")));
     const nlohmann::json& document = saved.at("document");
     host::DocumentFromJson(document.dump());
     return {WithViewsInOrder(host::DumpDocument()), document.at("objects").size(),
             document.at("groups").size()};
   }
 
-  fs::path dir_;
-  std::optional<testsupport::TmpDirSetting> tmpDir_;
+  testsupport::ShaftdrawFolder folder_{"shaftdraw-reruns"};
 };
 
 TEST_P(RerunTest, TenRunsLeaveWhatOneRunLeaves) {
