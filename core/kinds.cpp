@@ -318,9 +318,27 @@ bool ViewClassRegistered(ViewClass cls) {
   return static_cast<bool>(ViewHandlers()[static_cast<size_t>(cls)]);
 }
 
+namespace {
+
+ViewWalkEndHandler& ViewWalkEnd() {
+  static ViewWalkEndHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+void RegisterViewWalkEnd(ViewWalkEndHandler handler) {
+  ViewWalkEnd() = std::move(handler);
+}
+
+void RunViewWalkEnd(TViewContext& context) {
+  if (ViewWalkEnd()) ViewWalkEnd()(context);
+}
+
 void ClearRegisteredClasses() {
   for (auto& handler : SectionHandlers()) handler = nullptr;
   for (auto& handler : ViewHandlers()) handler = nullptr;
+  ViewWalkEnd() = nullptr;
 }
 
 namespace {

@@ -165,6 +165,12 @@ void RegisterSectionClass(SectionClass cls, SectionHandler handler);
 void RegisterViewClass(ViewClass cls, ViewHandler handler);
 bool SectionClassRegistered(SectionClass cls);
 bool ViewClassRegistered(ViewClass cls);
+// What the view family does once both walks of an end view are over (removing its helpers),
+// registered with its classes; nothing while none is registered.
+using ViewWalkEndHandler = std::function<void(TViewContext& context)>;
+void RegisterViewWalkEnd(ViewWalkEndHandler handler);
+void RunViewWalkEnd(TViewContext& context);
+
 // Forgets every registration (tests).
 void ClearRegisteredClasses();
 

@@ -43,18 +43,6 @@ constexpr double kLabelRiseFactor = 1.3;
 
 }  // namespace
 
-void DeleteClipHelperLoops(GroupRef clip) {
-  if (clip == 0) return;
-  const IteratorRef it = CreateIterator(kClipHelperType, clip);
-  if (it == 0) return;
-  std::vector<HostRef> loops;
-  for (HostRef loop = MoveIterator(it, "F"); ExistObj(loop) == 1; loop = MoveIterator(it, "N")) {
-    loops.push_back(loop);
-  }
-  DeleteIterator(it);
-  for (const HostRef loop : loops) DeleteObj(loop);
-}
-
 void GenerateViews(ViewSide side, const TShaftParam& shaft, const ElementTree& outer,
                    const ElementTree& inner) {
   const TShaftViewGenerate generator(shaft, outer, inner, side);
@@ -131,9 +119,8 @@ void TShaftViewGenerate::Main() {
   Mtr(x, y, angle, /*scale=*/1.0);
   WalkOuter();
   WalkInner();
-  // The walk is over: the right view's helper loops have served their purpose.
-  DeleteClipHelperLoops(Context.RightClip);
-  DeleteClipHelperLoops(Context.RightBoreClip);
+  // The view family's helpers have served their purpose.
+  RunViewWalkEnd(Context);
   FinishView();
   if (Config.VarPositionSection == 0 || Config.VarPositionSection == 2) PlaceView();
   DeleteMtr();

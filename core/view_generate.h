@@ -33,12 +33,6 @@ inline constexpr char kBoreSideLeft[] = "Left";
 inline constexpr char kBoreSideRight[] = "Right";
 inline constexpr char kBoreSideNo[] = "No";
 
-// The right view keeps the untrimmed outline of a figure that was only partly hidden as a helper
-// loop of this type in its clip group (views/clip_outline.h). Helper loops are never drawn; this
-// deletes the ones the clip group holds, leaving its other members and the group itself.
-inline constexpr int32_t kClipHelperType = host::objtype::kContour;
-void DeleteClipHelperLoops(host::GroupRef clip);
-
 // Does all of its work in its constructor.
 class TShaftViewGenerate {
  public:

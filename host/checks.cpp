@@ -12,18 +12,6 @@ using model::Kind;
 
 namespace {
 
-bool Finite(const geom::Pt& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-bool Finite(const geom::Curve& c) {
-  if (!Finite(c.p0) || !Finite(c.p1) || !Finite(c.c)) return false;
-  if (!std::isfinite(c.r) || !std::isfinite(c.a0) || !std::isfinite(c.a1)) return false;
-  for (const geom::Pt& p : c.pts)
-    if (!Finite(p)) return false;
-  return true;
-}
-
 // True when the pieces follow each other end to start and the last returns to the first.
 bool Closes(const std::vector<geom::Curve>& pieces) {
   if (pieces.empty()) return false;
@@ -51,11 +39,7 @@ std::vector<std::string> CheckDocument() {
     problems.push_back(std::to_string(d.openGroups.size()) + " groups still open");
   if (!d.open.empty()) problems.push_back(std::to_string(d.open.size()) + " objects still open");
   for (const auto& [ref, o] : d.objects) {
-    bool finite = Finite(o.curve) && Finite(o.at) && std::isfinite(o.angle) &&
-                  std::isfinite(o.height) && Finite(o.hatch.origin);
-    for (const geom::Curve& c : o.pieces) finite = finite && Finite(c);
-    for (const geom::Curve& c : o.hatch.lines) finite = finite && Finite(c);
-    if (!finite) problems.push_back(name(o) + " has a coordinate that is not finite");
+    if (!model::IsFinite(o)) problems.push_back(name(o) + " has a coordinate that is not finite");
     if (o.kind == Kind::Contour && !Closes(o.pieces))
       problems.push_back(name(o) + " is a contour that does not close");
     for (GroupRef g : o.groups)
@@ -66,6 +50,10 @@ std::vector<std::string> CheckDocument() {
     for (HostRef m : o.members)
       if (d.objects.count(m) == 0)
         problems.push_back(name(o) + " holds member " + std::to_string(m) + ", which is gone");
+  }
+  for (const auto& [ref, a] : d.arrays) {
+    if (!model::IsFinite(a))
+      problems.push_back("array " + std::to_string(ref) + " holds a point that is not finite");
   }
   for (const auto& [ref, g] : d.groups) {
     for (HostRef m : g.members) {

@@ -419,6 +419,8 @@ void WriteDocumentJson(const std::function<void(std::string_view)>& sink, int de
   json groups = json::array();
   for (const auto& [ref, g] : d.groups) {
     if (g.temporary) continue;
+    // An unnamed group left with nothing in it can be found by no later call: it is not kept.
+    if (g.name.empty() && g.members.empty() && g.attrs.empty()) continue;
     json jg = {{"ref", ref}, {"members", g.members}};
     if (!g.name.empty()) jg["name"] = g.name;
     if (!g.attrs.empty()) jg["attrs"] = AttrsJson(g.attrs);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -159,6 +160,22 @@ HostRef NewRef();
 // Finite-number guards: throw HostError naming the call.
 void RequireFinite(const char* call, std::initializer_list<double> values);
 
+// What the document stores must be finite after the transforms of the call that stores it
+// (host/model_finite.cpp): a refused call throws HostError and leaves the document as it was.
+bool IsFinite(const geom::Pt& p);
+bool IsFinite(const geom::Curve& curve);
+bool IsFinite(const geom::Affine& map);
+bool IsFinite(const Object& object);  // every coordinate, size and angle it stores
+bool IsFinite(const Array& array);    // a section line's points; plain arrays hold bytes
+void RequireFinite(const char* call, const geom::Pt& p);
+void RequireFinite(const char* call, const geom::Curve& curve);
+void RequireFinite(const char* call, const geom::Affine& map);
+void RequireFinite(const char* call, const Object& object);
+// Applies `apply` to a copy of each object; only when every copy is finite do they replace the
+// objects (a section line's point array following its line). Otherwise nothing changes.
+void TransformAllOrNothing(const char* call, const std::vector<HostRef>& refs,
+                           const std::function<void(Object&)>& apply);
+
 // Exact cosine and sine of degrees at multiples of 90, so that quarter turns keep axis-parallel
 // lines exactly axis-parallel.
 double Cos(double deg);
@@ -194,8 +211,11 @@ std::vector<HostRef> Leaves(HostRef ref, bool withMacros);
 
 // Applies a map, given in the current local system, to an object's geometry.
 void TransformObject(Object& object, const geom::Affine& local);
-// Applies a map given in the object's own view system.
+// Applies a map given in the object's own view system (a section line's point array is left
+// to RewritePointArray).
 void TransformInView(Object& object, const geom::Affine& inView);
+// Writes a section line's points into its point array.
+void RewritePointArray(const Object& sectionLine);
 
 // Copies for tvCopyObj / tvSymmetryObj / the clipboard: a deep copy (a macro with copies of its
 // members) with new references, in no group.

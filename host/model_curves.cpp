@@ -17,9 +17,13 @@ int16_t Style(int32_t style) {
   return static_cast<int16_t>(style);
 }
 
-HostRef MakeCurve(Kind kind, const geom::Curve& local) {
+// The curve in the current view's system, refused before anything is made when the local
+// system takes it beyond the finite numbers.
+HostRef MakeCurve(const char* call, Kind kind, const geom::Curve& local) {
+  geom::Curve inView = geom::Transform(local, model::Local());
+  model::RequireFinite(call, inView);
   model::Object& o = model::Create(kind);
-  o.curve = geom::Transform(local, model::Local());
+  o.curve = std::move(inView);
   return o.ref;
 }
 
@@ -43,7 +47,7 @@ HostRef LineSeg(double x1, double y1, double x2, double y2, int32_t style) {
   c.p0 = {x1, y1};
   c.p1 = {x2, y2};
   c.style = Style(style);
-  return MakeCurve(Kind::Segment, c);
+  return MakeCurve("LineSeg", Kind::Segment, c);
 }
 
 HostRef Circle(double xc, double yc, double r, int32_t style) {
@@ -53,7 +57,7 @@ HostRef Circle(double xc, double yc, double r, int32_t style) {
   c.c = {xc, yc};
   c.r = std::fabs(r);
   c.style = Style(style);
-  return MakeCurve(Kind::Circle, c);
+  return MakeCurve("Circle", Kind::Circle, c);
 }
 
 HostRef ArcByAngle(double xc, double yc, double r, double angle1, double angle2, int32_t direction,
@@ -67,7 +71,7 @@ HostRef ArcByAngle(double xc, double yc, double r, double angle1, double angle2,
   c.a1 = angle2;
   c.dir = direction < 0 ? -1 : 1;
   c.style = Style(style);
-  return MakeCurve(Kind::Arc, c);
+  return MakeCurve("ArcByAngle", Kind::Arc, c);
 }
 
 HostRef ArcByPoint(double xc, double yc, double r, double x1, double y1, double x2, double y2,
@@ -90,6 +94,7 @@ int32_t Bezier(int32_t closed, int32_t style) {
 HostRef Point(double x, double y, int32_t kind) {
   model::RequireFinite("Point", {x, y});
   const geom::Pt p = model::Local()({x, y});
+  model::RequireFinite("Point", p);
   if (model::OpenCompound* bezier = Top(model::OpenCompound::What::Bezier)) {
     bezier->points.push_back(p);
     return 1;
@@ -149,7 +154,7 @@ HostRef tvRegularPolygon(const PolygonBlock* block, int32_t) {
     const double a = start + 360.0 * k / n;
     c.pts.push_back({block->x + r * model::Cos(a), block->y + r * model::Sin(a)});
   }
-  return MakeCurve(Kind::Polygon, c);
+  return MakeCurve("tvRegularPolygon", Kind::Polygon, c);
 }
 
 int32_t Paragraph(const ParagraphBlock* block) {
@@ -160,6 +165,7 @@ int32_t Paragraph(const ParagraphBlock* block) {
   open.paragraph = *block;
   open.at = model::Local()({block->x, block->y});
   open.angle = model::Local().RotationDeg();
+  model::RequireFinite("Paragraph", open.at);
   Doc().open.push_back(std::move(open));
   return 1;
 }
@@ -174,10 +180,14 @@ int32_t TextLine(int32_t flags, int32_t, int32_t, const char* text) {
 HostRef Text(double x, double y, double angle, double height, double widthFactor, int32_t flags,
              const char* text) {
   model::RequireFinite("Text", {x, y, angle, height, widthFactor});
-  model::Object& o = model::Create(Kind::Text);
   const geom::Affine m = model::Local();
-  o.at = m({x, y});
-  o.angle = angle + m.RotationDeg();
+  model::Object t;
+  t.at = m({x, y});
+  t.angle = angle + m.RotationDeg();
+  model::RequireFinite("Text", t);
+  model::Object& o = model::Create(Kind::Text);
+  o.at = t.at;
+  o.angle = t.angle;
   o.height = height;
   o.widthFactor = widthFactor;
   o.textFlags = flags;
@@ -275,8 +285,11 @@ int32_t SetObjParam(HostRef object, const void* buffer, int32_t size, int32_t ki
     std::memcpy(&b, buffer, sizeof b);
     model::RequireFinite("SetObjParam", {b.x1, b.y1, b.x2, b.y2});
     const geom::Affine toView = model::LocalToView(o->view);
-    o->curve.p0 = toView({b.x1, b.y1});
-    o->curve.p1 = toView({b.x2, b.y2});
+    const geom::Pt p0 = toView({b.x1, b.y1}), p1 = toView({b.x2, b.y2});
+    model::RequireFinite("SetObjParam", p0);
+    model::RequireFinite("SetObjParam", p1);
+    o->curve.p0 = p0;
+    o->curve.p1 = p1;
     o->curve.style = b.style;
     return 1;
   }

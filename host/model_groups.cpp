@@ -97,16 +97,19 @@ GroupRef GetGroup(const char* name) {
 
 int32_t StoreTmpGroup(GroupRef group) {
   if (FindGroup(group) == nullptr) return 0;
-  model::Document& d = Doc();
+  const ViewNumber current = Doc().current;
+  std::vector<HostRef> floating;
   for (HostRef ref : model::Leaves(group, /*withMacros=*/true)) {
-    model::Object* o = Find(ref);
-    if (o == nullptr || !o->floating) continue;
-    if (o->view != d.current) {
-      model::TransformInView(*o, model::ViewMap(d.current).Inverse() * model::ViewMap(o->view));
-      o->view = d.current;
-    }
-    o->floating = false;
+    const model::Object* o = Find(ref);
+    if (o != nullptr && o->floating) floating.push_back(ref);
   }
+  model::TransformAllOrNothing("StoreTmpGroup", floating, [current](model::Object& o) {
+    if (o.view != current) {
+      model::TransformInView(o, model::ViewMap(current).Inverse() * model::ViewMap(o.view));
+      o.view = current;
+    }
+    o.floating = false;
+  });
   return 1;
 }
 

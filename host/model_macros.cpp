@@ -53,23 +53,29 @@ bool Within(HostRef inner, HostRef outer) {
   return false;
 }
 
+// Members live in the macro's view: what moves in from another view takes its numbers.
+void TakeIntoView(const std::vector<HostRef>& leaves, ViewNumber view) {
+  model::TransformAllOrNothing("tvAddObjectToMacro", leaves, [view](model::Object& l) {
+    if (l.view == view) return;
+    model::TransformInView(l, model::ViewMap(view).Inverse() * model::ViewMap(l.view));
+    l.view = view;
+  });
+}
+
+bool Movable(const model::Object& macro, HostRef ref) {
+  const model::Object* o = Find(ref);
+  return o != nullptr && o->kind != model::Kind::View && !Within(macro.ref, ref) &&
+         o->macro != macro.ref;
+}
+
 void MoveIntoMacro(model::Object& macro, HostRef ref) {
+  if (!Movable(macro, ref)) return;
+  TakeIntoView(model::Leaves(ref, /*withMacros=*/true), macro.view);
   model::Object* o = Find(ref);
-  if (o == nullptr || o->kind == model::Kind::View || Within(macro.ref, ref)) return;
-  if (o->macro == macro.ref) return;
   if (o->macro != 0) {
     if (model::Object* prev = Find(o->macro)) {
       auto& m = prev->members;
       m.erase(std::remove(m.begin(), m.end(), ref), m.end());
-    }
-  }
-  // Members live in the macro's view.
-  if (o->view != macro.view) {
-    for (HostRef leaf : model::Leaves(ref, /*withMacros=*/true)) {
-      model::Object* l = Find(leaf);
-      if (l == nullptr) continue;
-      model::TransformInView(*l, model::ViewMap(macro.view).Inverse() * model::ViewMap(l->view));
-      l->view = macro.view;
     }
   }
   o->macro = macro.ref;
@@ -84,6 +90,14 @@ int32_t tvAddObjectToMacro(HostRef macro, HostRef object) {
   if (m == nullptr || m->kind != model::Kind::Macro || object == 0) return 0;
   if (const model::Group* g = FindGroup(object)) {
     const std::vector<HostRef> members = g->members;
+    // All members are taken into the macro's view first, so that a refused one moves none.
+    std::vector<HostRef> leaves;
+    for (HostRef r : members) {
+      if (!Movable(*m, r)) continue;
+      const std::vector<HostRef> l = model::Leaves(r, /*withMacros=*/true);
+      leaves.insert(leaves.end(), l.begin(), l.end());
+    }
+    TakeIntoView(leaves, m->view);
     for (HostRef r : members) MoveIntoMacro(*m, r);
     return 1;
   }
@@ -176,6 +190,7 @@ int32_t AddArrayItem(ArrayRef array, int32_t index, const void* item) {
     std::memcpy(&p, data.data(), sizeof p);
     model::RequireFinite("AddArrayItem", {p.x, p.y});
     const geom::Pt v = model::LocalToView(owner->view)({p.x, p.y});
+    model::RequireFinite("AddArrayItem", v);
     p = {v.x, v.y};
     std::memcpy(data.data(), &p, sizeof p);
   }

@@ -17,7 +17,10 @@ int32_t Push(double x, double y, double angle, double scaleX, double scaleY, con
   const double c = model::Cos(angle), s = model::Sin(angle);
   // T(x, y) * R(angle) * S(scaleX, scaleY)
   const geom::Affine m{c * scaleX, -s * scaleY, s * scaleX, c * scaleY, x, y};
-  Doc().stack.push_back(model::Local() * m);
+  const geom::Affine local = model::Local() * m;
+  // Every coordinate drawn in it would be refused; the stack stays as it was.
+  model::RequireFinite(call, local);
+  Doc().stack.push_back(local);
   return 1;
 }
 

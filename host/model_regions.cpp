@@ -1,5 +1,6 @@
 // Enclosed contours, hatches and region clearing: the document side of the region functions.
 // Curves are handed to them in the current view's own system and the results stored there.
+#include <cmath>
 #include <utility>
 
 #include "host/document.h"
@@ -82,7 +83,10 @@ GroupRef tvMakeEncloseContours(GroupRef group, double x, double y) {
   if (model::FindGroup(group) == nullptr) return 0;
   const std::vector<geom::Curve> curves = RegionCurves(group);
   const geom::Pt p = model::Local()({x, y});
+  model::RequireFinite("tvMakeEncloseContours", p);
   const std::vector<regions::Loop> loops = regions::MakeEncloseContours(curves, p);
+  for (const regions::Loop& loop : loops)
+    for (const geom::Curve& c : loop.pieces) model::RequireFinite("tvMakeEncloseContours", c);
   const GroupRef out = ClosedGroup();
   model::Group* g = model::FindGroup(out);
   for (const regions::Loop& loop : loops) {
@@ -119,17 +123,24 @@ HostRef tvHatch(const HatchBlock* block) {
   const double angle = block->angle + toView.RotationDeg();
   const double step = block->step * toView.ScaleFactor();
   const geom::Pt origin = toView({block->x, block->y});
-  std::optional<std::vector<geom::Curve>> lines = regions::HatchLines(loops, angle, step, origin);
+  model::RequireFinite("tvHatch", {angle, step});
+  model::RequireFinite("tvHatch", origin);
+  // Whole turns taken off exactly: the lines of a finite angle of any size are finite.
+  std::optional<std::vector<geom::Curve>> lines =
+      regions::HatchLines(loops, std::fmod(angle, 360.0), step, origin);
   if (!lines) return 0;  // no step, or more lines than a hatch can have
+  model::Object made;
+  made.hatch.style = block->style;
+  made.hatch.angle = angle;
+  made.hatch.step = step;
+  made.hatch.width = block->width;
+  made.hatch.origin = origin;
+  made.hatch.boundary = block->boundary;
+  made.hatch.lines = std::move(*lines);
+  for (geom::Curve& l : made.hatch.lines) l.style = linestyle::kThin;
+  model::RequireFinite("tvHatch", made);
   model::Object& h = model::Create(Kind::Hatch);
-  h.hatch.style = block->style;
-  h.hatch.angle = angle;
-  h.hatch.step = step;
-  h.hatch.width = block->width;
-  h.hatch.origin = origin;
-  h.hatch.boundary = block->boundary;
-  h.hatch.lines = std::move(*lines);
-  for (geom::Curve& l : h.hatch.lines) l.style = linestyle::kThin;
+  h.hatch = std::move(made.hatch);
   return h.ref;
 }
 
@@ -147,6 +158,15 @@ int32_t tvClearRegion(GroupRef group, GroupRef region, int32_t mode) {
   const regions::ClearResult result = regions::ClearRegion(
       curves, *shape, mode == 1 ? regions::ClearMode::Inside : regions::ClearMode::Outside);
   if (result.regionEmpty) return 1;
+  // Pieces go back into their objects' own views; none may leave the finite numbers there.
+  for (size_t i = 0; i < refs.size() && i < result.objects.size(); ++i) {
+    if (result.objects[i].fate != regions::CutFate::Replaced) continue;
+    geom::Affine back;
+    const bool convert = ToCurrent(*Find(refs[i]), back);
+    if (convert) back = back.Inverse();
+    for (const geom::Curve& piece : result.objects[i].pieces)
+      model::RequireFinite("tvClearRegion", convert ? geom::Transform(piece, back) : piece);
+  }
   model::Document& d = Doc();
   std::vector<HostRef> deleted;
   for (size_t i = 0; i < refs.size() && i < result.objects.size(); ++i) {

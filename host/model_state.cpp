@@ -86,6 +86,8 @@ bool IsCurveKind(Kind kind) {
 }
 
 double Cos(double deg) {
+  // Whole turns taken off exactly, so that a finite angle of any size has a finite cosine.
+  deg = std::fmod(deg, 360.0);
   const double q = deg / 90.0;
   if (q == std::floor(q) && std::fabs(q) < 1e9) {
     switch (((static_cast<long long>(q) % 4) + 4) % 4) {
@@ -103,6 +105,7 @@ double Cos(double deg) {
 }
 
 double Sin(double deg) {
+  deg = std::fmod(deg, 360.0);
   const double q = deg / 90.0;
   if (q == std::floor(q) && std::fabs(q) < 1e9) {
     switch (((static_cast<long long>(q) % 4) + 4) % 4) {

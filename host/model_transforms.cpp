@@ -17,6 +17,8 @@ double MapAngle(const geom::Affine& m, double deg) {
   return std::atan2(m.c * x + m.d * y, m.a * x + m.b * y) * 180.0 / M_PI;
 }
 
+}  // namespace
+
 void RewritePointArray(const Object& o) {
   auto it = Doc().arrays.find(o.pointArray);
   if (it == Doc().arrays.end() || it->second.itemSize != sizeof(ArrayPoint)) return;
@@ -26,8 +28,6 @@ void RewritePointArray(const Object& o) {
     std::memcpy(items[i].data(), &p, sizeof p);
   }
 }
-
-}  // namespace
 
 void TransformInView(Object& o, const geom::Affine& m) {
   const double size = m.ScaleFactor();
@@ -56,7 +56,6 @@ void TransformInView(Object& o, const geom::Affine& m) {
       return;
     case Kind::SectionLine:
       o.curve = geom::Transform(o.curve, m);
-      RewritePointArray(o);
       return;
     case Kind::View: {
       ViewData& v = o.viewData;
@@ -146,37 +145,53 @@ std::vector<HostRef> CopyRoots(HostRef ref) {
 namespace {
 
 // Applies a local map to everything the reference stands for; 0 when there is nothing.
-int32_t TransformAll(HostRef ref, const geom::Affine& local) {
+int32_t TransformAll(const char* call, HostRef ref, const geom::Affine& local) {
   if (Find(ref) == nullptr && FindGroup(ref) == nullptr) return 0;
-  for (HostRef leaf : Leaves(ref, /*withMacros=*/false)) {
-    if (Object* o = Find(leaf)) TransformObject(*o, local);
-  }
+  TransformAllOrNothing(call, Leaves(ref, /*withMacros=*/false),
+                        [&local](Object& o) { TransformObject(o, local); });
   return 1;
 }
 
-// Copies one root with a local map applied; returns the copy's reference.
-HostRef CopyOne(HostRef root, const geom::Affine& local) {
+// A copy of one root with a local map applied, root first, not yet in the document.
+std::vector<Object> TransformedTree(const char* call, HostRef root, const geom::Affine& local) {
   std::vector<Object> tree = CloneTree(root);
-  if (tree.empty()) return 0;
+  for (Object& o : tree) {
+    if (o.kind != Kind::Macro) TransformObject(o, local);
+    RequireFinite(call, o);
+  }
+  return tree;
+}
+
+// Puts a transformed tree into the document; returns the root's reference.
+HostRef AdoptTree(std::vector<Object> tree) {
   Document& d = Doc();
   for (size_t i = 1; i < tree.size(); ++i) {
-    if (tree[i].kind != Kind::Macro) TransformObject(tree[i], local);
     const HostRef r = tree[i].ref;
     d.objects.insert_or_assign(r, std::move(tree[i]));
   }
-  if (tree[0].kind != Kind::Macro) TransformObject(tree[0], local);
   return Adopt(std::move(tree[0]));
 }
 
-HostRef Copy(HostRef object, const geom::Affine& local) {
-  if (Find(object) != nullptr) return CopyOne(object, local);
-  if (FindGroup(object) == nullptr) return 0;
-  const std::vector<HostRef> roots = CopyRoots(object);  // the snapshot
-  std::vector<HostRef> copies;
-  for (HostRef r : roots) {
-    const HostRef c = CopyOne(r, local);
-    if (c != 0) copies.push_back(c);
+HostRef Copy(const char* call, HostRef object, const geom::Affine& local) {
+  const bool single = Find(object) != nullptr;
+  if (!single && FindGroup(object) == nullptr) return 0;
+  const std::vector<HostRef> roots = single ? std::vector<HostRef>{object} : CopyRoots(object);
+  // Every copy is made and checked before the first one joins the document; a refused copy
+  // leaves the references unused too.
+  std::vector<std::vector<Object>> trees;
+  const HostRef nextRef = Doc().nextRef;
+  try {
+    for (HostRef r : roots) {
+      std::vector<Object> tree = TransformedTree(call, r, local);
+      if (!tree.empty()) trees.push_back(std::move(tree));
+    }
+  } catch (const HostError&) {
+    Doc().nextRef = nextRef;
+    throw;
   }
+  if (single) return trees.empty() ? 0 : AdoptTree(std::move(trees.front()));
+  std::vector<HostRef> copies;
+  for (std::vector<Object>& tree : trees) copies.push_back(AdoptTree(std::move(tree)));
   Group g;
   g.ref = NewRef();
   for (HostRef c : copies) {
@@ -195,12 +210,12 @@ HostRef Copy(HostRef object, const geom::Affine& local) {
 
 int32_t MoveObj(HostRef object, double dx, double dy) {
   model::RequireFinite("MoveObj", {dx, dy});
-  return model::TransformAll(object, geom::Affine::Translate(dx, dy));
+  return model::TransformAll("MoveObj", object, geom::Affine::Translate(dx, dy));
 }
 
 int32_t Rotate(HostRef object, double xc, double yc, double angle) {
   model::RequireFinite("Rotate", {xc, yc, angle});
-  return model::TransformAll(object, model::RotationAbout(xc, yc, angle));
+  return model::TransformAll("Rotate", object, model::RotationAbout(xc, yc, angle));
 }
 
 void Rotate(double x, double y, double xc, double yc, double angle, double& xOut, double& yOut) {
@@ -216,7 +231,7 @@ HostRef tvCopyObj(HostRef object, double baseX, double baseY, double targetX, do
   const geom::Affine m = model::RotationAbout(targetX, targetY, angle) *
                          geom::Affine::Translate(targetX, targetY) * geom::Affine::Scale(scale) *
                          geom::Affine::Translate(-baseX, -baseY);
-  return model::Copy(object, m);
+  return model::Copy("tvCopyObj", object, m);
 }
 
 HostRef tvSymmetryObj(HostRef object, double x1, double y1, double x2, double y2, int32_t copy) {
@@ -226,8 +241,8 @@ HostRef tvSymmetryObj(HostRef object, double x1, double y1, double x2, double y2
   // Exact reflections about axis-parallel lines keep coordinates exact.
   if (x1 == x2) m = {-1, 0, 0, 1, 2 * x1, 0};
   if (y1 == y2) m = {1, 0, 0, -1, 0, 2 * y1};
-  if (copy == 1) return model::Copy(object, m);
-  return model::TransformAll(object, m) != 0 ? object : 0;
+  if (copy == 1) return model::Copy("tvSymmetryObj", object, m);
+  return model::TransformAll("tvSymmetryObj", object, m) != 0 ? object : 0;
 }
 
 int32_t LightObj(HostRef object, int32_t on) {

@@ -12,6 +12,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Rel
 targets=()
 for src in "$root"/fuzz/*.cpp; do targets+=("$(basename "$src" .cpp)"); done
 cmake --build "$fuzz" -j"$(nproc)" --target "${targets[@]}"
+# A sanitizer report of any kind fails the run, as a crash does.
+# fontconfig's caches (made when cairo first measures a text) are never freed: tests/lsan.supp.
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp}
 for t in "${targets[@]}"; do
   # The corpus grows in the build folder from run to run; the sample dictionary seeds its reader.
   corpus=$fuzz/corpus/$t

@@ -54,6 +54,23 @@ void TSection::NewHatch(double originY, host::geom::Pt point) {
   block.boundary = host::tvMakeEncloseContours(Line.ContourGroup, point.x, point.y);
   Line.HatchObj = host::tvHatch(&block);
   host::AddObjGroup(OwnGroup, Line.HatchObj);
+  host::AddObjGroup(OwnGroup, block.boundary);
+}
+
+void TSection::RemakeHatch(host::HatchBlock block, const std::vector<host::geom::Pt>& points) {
+  // The old contours served only the hatch that goes with them.
+  DeleteContoursOf(block.boundary);
+  host::ClearGroup(block.boundary);
+  for (const host::geom::Pt& p : points) {
+    const GroupRef loops = host::tvMakeEncloseContours(Line.ContourGroup, p.x, p.y);
+    host::AddObjGroup(block.boundary, loops);
+    host::ClearGroup(loops);
+    host::DeleteObj(loops);
+  }
+  host::DeleteObj(Line.HatchObj);
+  Line.HatchObj = host::tvHatch(&block);
+  host::AddObjGroup(OwnGroup, Line.HatchObj);
+  host::AddObjGroup(OwnGroup, block.boundary);
 }
 
 // ---- TOuterSection ----------------------------------------------------------------------------
@@ -242,13 +259,8 @@ void TOuterSection::HatchOuter(const HatchPlan& plan) {
   }
   host::HatchBlock block{};
   host::GetObjParam(Line.HatchObj, &block, sizeof block, host::kParamRecord);
-  host::ClearGroup(block.boundary);
   block.y = plan.reOriginY;
-  for (const host::geom::Pt& p : plan.rePoints)
-    host::AddObjGroup(block.boundary, host::tvMakeEncloseContours(Line.ContourGroup, p.x, p.y));
-  host::DeleteObj(Line.HatchObj);
-  Line.HatchObj = host::tvHatch(&block);
-  host::AddObjGroup(OwnGroup, Line.HatchObj);
+  RemakeHatch(block, plan.rePoints);
 }
 
 void TOuterSection::DrawDesignation(double size) {
@@ -345,14 +357,9 @@ void TInnerSection::Rehatch(host::geom::Pt point) {
   if (Line.HatchObj == 0) return;
   host::HatchBlock block{};
   host::GetObjParam(Line.HatchObj, &block, sizeof block, host::kParamRecord);
-  host::ClearGroup(block.boundary);
-  host::AddObjGroup(block.boundary,
-                    host::tvMakeEncloseContours(Line.ContourGroup, point.x, point.y));
-  if (Line.FrameOpen == 1)
-    host::AddObjGroup(block.boundary, host::tvMakeEncloseContours(Line.ContourGroup, 0, block.y));
-  host::DeleteObj(Line.HatchObj);
-  Line.HatchObj = host::tvHatch(&block);
-  host::AddObjGroup(OwnGroup, Line.HatchObj);
+  std::vector<host::geom::Pt> points = {point};
+  if (Line.FrameOpen == 1) points.push_back({0.0, block.y});
+  RemakeHatch(block, points);
 }
 
 // ---- shared outline builders ------------------------------------------------------------------
@@ -370,6 +377,19 @@ HostRef CircleOutline(double d) {
 HostRef CircleOfSize(double r, int32_t style) {
   if (!(r > 0.0)) return 0;
   return host::Circle(0, 0, r, style);
+}
+
+void DeleteContoursOf(GroupRef group) {
+  // Only a group: the iterator of reference 0 would walk the whole current view.
+  if (group == 0 || host::GetObjParam(group, nullptr, 0, 0) != host::objtype::kGroup) return;
+  const host::IteratorRef it = host::CreateIterator(host::objtype::kContour, group);
+  if (it == 0) return;
+  std::vector<HostRef> contours;
+  for (HostRef c = host::MoveIterator(it, "F"); host::ExistObj(c) == 1;
+       c = host::MoveIterator(it, "N"))
+    contours.push_back(c);
+  host::DeleteIterator(it);
+  for (const HostRef c : contours) host::DeleteObj(c);
 }
 
 void PushShaftInverse(const core::TShaftParam& shaft) {

@@ -92,8 +92,12 @@ class TSection {
   static void OpenViewOf(host::ViewRef view);
   // A hatch made afresh from the settings over the face of the contour group at point, its
   // pattern origin at (0, originY); it becomes Line.HatchObj (whatever that held is left to the
-  // caller) and joins OwnGroup.
+  // caller) and joins OwnGroup with the boundary contours it was made from, so that they go
+  // with the result.
   void NewHatch(double originY, host::geom::Pt point);
+  // Replaces Line.HatchObj by one of the same block over the faces of the contour group at the
+  // points: the old hatch's boundary contours are deleted with it, the new ones join OwnGroup.
+  void RemakeHatch(host::HatchBlock block, const std::vector<host::geom::Pt>& points);
 
   // A word of Params as a real or an integer; a word that is no number ends the call
   // (core::ConversionError).
@@ -213,6 +217,10 @@ HostRef CircleOutline(double d);
 // A circle of radius r about (0, 0) in the style, or nothing (0) when r is not above 0: data that
 // give a circle no size draw none.
 HostRef CircleOfSize(double r, int32_t style);
+
+// Deletes the contour objects a group holds (the never-drawn loops a hatch or a clip was made
+// from), leaving its other members and the group itself.
+void DeleteContoursOf(GroupRef group);
 
 // Pushes the exact inverse of the shaft's system (as the generator pushed it, T(X, Y) R(angle)),
 // so that what follows is drawn in the current view's own system; PopShaftInverse undoes it.

@@ -1,7 +1,7 @@
 // The right view's clip outline: replaced by a whole figure, combined with a partly hidden one.
 #include "views/clip_outline.h"
 
-#include "core/view_generate.h"
+#include "views/view_frame.h"
 
 namespace views {
 
@@ -44,7 +44,7 @@ void TClipOutline::Update(int32_t mode) {
     DeleteObj(probe);
   }
   if (whole) {
-    core::DeleteClipHelperLoops(clip_);
+    DeleteClipHelperLoops(clip_);
     ClearGroup(clip_);
     AddObjGroup(clip_, outline_);
     return;
@@ -68,7 +68,7 @@ void TClipOutline::Update(int32_t mode) {
   ClearGroup(both);
   DeleteObj(both);
   if (ExistGroupObj(face) != 0) {
-    core::DeleteClipHelperLoops(clip_);
+    DeleteClipHelperLoops(clip_);
     ClearGroup(clip_);
     JoinLoops(clip_, face);
   } else if (face != 0) {

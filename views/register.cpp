@@ -21,6 +21,7 @@
 #include "views/straight_spline.h"
 #include "views/thread.h"
 #include "views/toothed_pulley.h"
+#include "views/view_frame.h"
 #include "views/worm.h"
 
 namespace views {
@@ -102,6 +103,7 @@ void RegisterAll() {
                                                const core::ViewElementArgs& args) {
     TLiskaView view(context, config, *args.Node, args.Carrier);
   });
+  core::RegisterViewWalkEnd(EndViewWalks);
 }
 
 }  // namespace views

@@ -3,6 +3,7 @@
 #include "views/view_frame.h"
 
 #include "core/trelvo_researcher.h"
+#include "sections/section_frame.h"
 #include "views/clip_outline.h"
 
 namespace views {
@@ -24,6 +25,15 @@ int32_t ClearMode(ViewContour contour) {
       return 0;
   }
   return 1;
+}
+
+void DeleteClipHelperLoops(GroupRef clip) {
+  sections::DeleteContoursOf(clip);
+}
+
+void EndViewWalks(TViewContext& context) {
+  DeleteClipHelperLoops(context.RightClip);
+  DeleteClipHelperLoops(context.RightBoreClip);
 }
 
 TViewFrame::TViewFrame(TViewContext& context, const TGenerateConfig& config,

@@ -130,6 +130,15 @@ class TViewFrame {
   bool carrierMissing_ = false;  // ParseCarrier was given no carrier
 };
 
+// The right view keeps the untrimmed outline of a figure that was only partly hidden as a helper
+// loop (a contour) in its clip group (views/clip_outline.h). Helper loops are never drawn; this
+// deletes the ones the clip group holds, leaving its other members and the group itself.
+void DeleteClipHelperLoops(GroupRef clip);
+
+// Once both walks of an end view are over: the right view's helper loops go
+// (core::RegisterViewWalkEnd).
+void EndViewWalks(TViewContext& context);
+
 // The host's clear mode of a contour: 1 clears inside the region (outer contour), 0 outside it
 // (bores, seen only through the nearer opening).
 int32_t ClearMode(ViewContour contour);

@@ -587,16 +587,6 @@ TEST_F(ShaftdrawTest, AFolderGivenAsAnOutputIsNamedSo) {
 
 // A run whose result holds a number that is not finite never writes it: the drawing keeps its
 // bytes and the user is told.
-TEST_F(ShaftdrawTest, ANumberThatIsNotFiniteNeverReachesTheDrawing) {
-  WriteShaft(Path("shaft.json"),
-             [](nlohmann::json& shaft) { shaft["shaft"]["axisAngle"] = 1e308; });
-  const std::string before = ReadFile(Path("drawing.json"));
-  const Result r = Job("left");
-  EXPECT_NE(r.code, 0);
-  EXPECT_THAT(r.err, HasSubstr("not finite"));
-  EXPECT_EQ(ReadFile(Path("drawing.json")), before);
-}
-
 TEST_F(ShaftdrawTest, AnUnwritableDrawingOrPictureExitsWithOne) {
   const Result drawing =
       Run({"left", "--shaft", Path("shaft.json"), "--drawing", Path("no/such/folder/d.json")});

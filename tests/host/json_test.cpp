@@ -131,6 +131,29 @@ TEST_F(JsonTest, TheTextIsLaidOutAsOneDumpOfTheWholeDocument) {
   EXPECT_NE(none.find("\"objects\": []"), std::string::npos);
 }
 
+TEST_F(JsonTest, UnnamedGroupsThatHoldNothingAreNotKept) {
+  const auto closed = [] {
+    const GroupRef g = NewGroup(/*temporary=*/0);
+    EndGroup();
+    return g;
+  };
+  const GroupRef empty = closed();
+  const GroupRef named = closed();
+  SaveGroup(named, "17_0");
+  const GroupRef holding = closed();
+  AddObjGroup(holding, LineSeg(0, 0, 1, 0, /*style=*/1));
+  const GroupRef emptied = closed();
+  const HostRef gone = LineSeg(0, 0, 2, 0, /*style=*/1);
+  AddObjGroup(emptied, gone);
+  DeleteObj(gone);
+
+  DocumentFromJson(DocumentToJson());
+  EXPECT_EQ(ExistObj(empty), 0);
+  EXPECT_EQ(ExistObj(emptied), 0);
+  EXPECT_EQ(GetGroup("17_0"), named);
+  EXPECT_EQ(GroupMembers(holding).size(), 1u);
+}
+
 TEST_F(JsonTest, MalformedDocumentsAreRefused) {
   const char* cases[] = {
       "not json",

@@ -90,6 +90,12 @@ TEST_F(SectionRun, GroupModeSectionHoldsTheBoreAndOneHatch) {
   ASSERT_EQ(host::Objects(kHatch).size(), 1u);
   EXPECT_EQ(Members("1_0", kHatch), host::Objects(kHatch));
   EXPECT_EQ(Members("1_0", kParagraph).size(), 1u);
+  // Only the ring's loops the standing hatch was made from are left, and they belong to the
+  // section, so that a rerun deletes them with it.
+  const std::vector<HostRef> contours = host::Objects(host::objtype::kContour);
+  EXPECT_EQ(contours.size(), 2u);
+  EXPECT_EQ(Members("1_0", host::objtype::kContour), contours);
+  EXPECT_EQ(host::GroupMembers(host::HatchParams(host::Objects(kHatch)[0]).boundary), contours);
   ExpectCleanEnd();
 }
 

@@ -1,4 +1,5 @@
-// Test helper for runs of a program such as shaftdraw and for loading the drawings it saves.
+// Test helper for runs of a program such as shaftdraw, their private folders, and loading the
+// drawings it saves.
 #include "tests/support/shaftdraw_run.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "host/json.h"
-#include "tests/support/test_files.h"
 
 namespace testsupport {
 namespace {
@@ -17,6 +17,12 @@ std::string Quote(const std::string& arg) {
   std::string out = "'";
   for (const char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
+}
+
+const std::filesystem::path& MadeAfresh(const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
 }
 
 }  // namespace
@@ -38,7 +44,15 @@ void LoadSavedDrawing(const std::filesystem::path& file) {
   const nlohmann::json saved = nlohmann::json::parse(ReadFile(file), nullptr, false);
   ASSERT_FALSE(saved.is_discarded()) << file << " is no JSON";
   ASSERT_TRUE(saved.contains("document")) << file << " holds no saved document";
-  host::DocumentFromJson(saved.at("document").dump());
+  host::DocumentFromJson(saved.at("document"));
+}
+
+ShaftdrawFolder::ShaftdrawFolder(const std::string& prefix)
+    : folder_(MadeAfresh(PerTestTempFolder(prefix))), tmp_(folder_ / "tmp") {}
+
+ShaftdrawFolder::~ShaftdrawFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace testsupport
