@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -112,6 +113,11 @@ class Clusters {
   explicit Clusters(double eps) : eps_(eps) {}
 
   int Add(Pt p) {
+    // A point that is an earlier point itself is that point: the earlier points lie farther than
+    // eps apart, so no other is within eps of it (most points are shared ends, added again).
+    const bool finite = std::isfinite(p.x) && std::isfinite(p.y);
+    const auto same = finite ? exact_.find(ExactKey(p)) : exact_.end();
+    if (same != exact_.end()) return same->second;
     const int64_t cx = Cell(p.x), cy = Cell(p.y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
@@ -123,6 +129,7 @@ class Clusters {
     const int id = static_cast<int>(pts_.size());
     pts_.push_back(p);
     next_.push_back(-1);
+    if (finite) exact_.emplace(ExactKey(p), id);
     const auto [it, added] = cells_.try_emplace(Key(cx, cy), id, id);
     if (!added) {
       next_[static_cast<size_t>(it->second.second)] = id;
@@ -142,7 +149,17 @@ class Clusters {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
   }
 
+  struct ExactHash {
+    size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
+      return static_cast<size_t>(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+  };
+  static std::pair<uint64_t, uint64_t> ExactKey(Pt p) {
+    return {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)};
+  }
+
   double eps_;
+  std::unordered_map<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
   std::vector<Pt> pts_;
   // The points of a cell in the order they came: the first and the last of each cell, and for
   // each point the next one in its cell (-1 for none).
