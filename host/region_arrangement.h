@@ -60,19 +60,30 @@ class BoxIndex {
     size_t begin = 0, end = 0;
   };
 
+  // Sorted by the centres' x, then each slice by their y. The centres are sorted as keys beside
+  // their places and the boxes moved once: the same comparisons, so the same order.
   static void Pack(std::vector<std::pair<Box, int>>& v) {
-    const auto cx = [](const Box& b) { return b.x0 + b.x1; };
-    const auto cy = [](const Box& b) { return b.y0 + b.y1; };
-    std::sort(v.begin(), v.end(),
-              [&](const auto& l, const auto& r) { return cx(l.first) < cx(r.first); });
+    struct Key {
+      double c;
+      size_t at;
+    };
+    std::vector<Key> keys(v.size());
+    for (size_t i = 0; i < v.size(); ++i) keys[i] = {v[i].first.x0 + v[i].first.x1, i};
+    const auto byC = [](const Key& l, const Key& r) { return l.c < r.c; };
+    std::sort(keys.begin(), keys.end(), byC);
     const size_t nodes = (v.size() + kFan - 1) / kFan;
     const size_t slice =
         kFan * static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(nodes))));
     for (size_t s = 0; s < v.size(); s += slice) {
-      const auto end = v.begin() + static_cast<std::ptrdiff_t>(std::min(s + slice, v.size()));
-      std::sort(v.begin() + static_cast<std::ptrdiff_t>(s), end,
-                [&](const auto& l, const auto& r) { return cy(l.first) < cy(r.first); });
+      const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(s);
+      const auto end = keys.begin() + static_cast<std::ptrdiff_t>(std::min(s + slice, v.size()));
+      for (auto k = begin; k != end; ++k) k->c = v[k->at].first.y0 + v[k->at].first.y1;
+      std::sort(begin, end, byC);
     }
+    std::vector<std::pair<Box, int>> sorted;
+    sorted.reserve(v.size());
+    for (const Key& k : keys) sorted.push_back(v[k.at]);
+    v = std::move(sorted);
   }
 
   static std::vector<Node> Group(const std::vector<Box>& below) {
