@@ -43,6 +43,16 @@ Pt Hermite(const Pt& p0, const Pt& m0, const Pt& p1, const Pt& m1, double t) {
           h00 * p0.y + h10 * m0.y + h01 * p1.y + h11 * m1.y};
 }
 
+// Chords of one piece of a Bezier: enough that a cubic of this size keeps within tol of them.
+int BezierSteps(const std::vector<Pt>& pts, size_t i, double tol) {
+  const Pt prev = pts[i == 0 ? 0 : i - 1], next = pts[std::min(i + 2, pts.size() - 1)];
+  const double bend = std::hypot(pts[i + 1].x - prev.x, pts[i + 1].y - prev.y) +
+                      std::hypot(next.x - pts[i].x, next.y - pts[i].y);
+  const double size = std::hypot(pts[i].x - pts[i + 1].x, pts[i].y - pts[i + 1].y) + bend;
+  return static_cast<int>(
+      std::clamp(std::ceil(std::sqrt(size / std::max(tol, 1e-300))), 2.0, 512.0));
+}
+
 }  // namespace
 
 Affine Affine::Mirror(double x1, double y1, double x2, double y2) {
@@ -55,7 +65,7 @@ Affine Affine::Mirror(double x1, double y1, double x2, double y2) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-  return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c,
+  return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
           c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
 }
 
@@ -90,7 +100,48 @@ Pt BezierPoint(const std::vector<Pt>& pts, double t) {
   const size_t pieces = pts.size() - 1;
   const double u = std::clamp(t, 0.0, 1.0) * static_cast<double>(pieces);
   size_t i = std::min(static_cast<size_t>(u), pieces - 1);
-  return Hermite(pts[i], Tangent(pts, i), pts[i + 1], Tangent(pts, i + 1), u - static_cast<double>(i));
+  return Hermite(pts[i], Tangent(pts, i), pts[i + 1], Tangent(pts, i + 1),
+                 u - static_cast<double>(i));
+}
+
+std::vector<ChordPoint> BezierChords(const std::vector<Pt>& p, double tol) {
+  std::vector<ChordPoint> out;
+  if (p.empty()) return out;
+  out.push_back({0.0, p.front()});
+  const double spans = static_cast<double>(p.size() - 1);
+  for (size_t i = 0; i + 1 < p.size(); ++i) {
+    const int m = BezierSteps(p, i, tol);
+    for (int k = 1; k <= m; ++k) {
+      const bool last = i + 2 == p.size() && k == m;
+      const double s = last ? 1.0 : (static_cast<double>(i) + static_cast<double>(k) / m) / spans;
+      const Pt q = last ? p.back() : BezierPoint(p, s);
+      if (q.x == out.back().p.x && q.y == out.back().p.y)
+        out.back().s = s;
+      else
+        out.push_back({s, q});
+    }
+  }
+  return out;
+}
+
+Curve SpanPolyline(const Curve& curve) {
+  if (curve.kind != CurveKind::BezierSpan) return curve;
+  Curve out;
+  out.kind = CurveKind::Polyline;
+  out.style = curve.style;
+  out.pts.push_back(curve.p0);
+  const double lo = std::min(curve.a0, curve.a1), hi = std::max(curve.a0, curve.a1);
+  const size_t first = out.pts.size();
+  for (const ChordPoint& q : BezierChords(curve.pts, curve.r))
+    if (q.s > lo && q.s < hi) out.pts.push_back(q.p);
+  if (curve.a1 < curve.a0)
+    std::reverse(out.pts.begin() + static_cast<std::ptrdiff_t>(first), out.pts.end());
+  if (curve.closed) {
+    out.closed = true;
+  } else {
+    out.pts.push_back(curve.p1);
+  }
+  return out;
 }
 
 std::vector<Pt> Tessellate(const Curve& curve, double tol) {
@@ -122,7 +173,8 @@ std::vector<Pt> Tessellate(const Curve& curve, double tol) {
         const Pt m0 = Tangent(p, i), m1 = Tangent(p, i + 1);
         const double chord = std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
         const double bend = std::hypot(m0.x, m0.y) + std::hypot(m1.x, m1.y);
-        const int n = static_cast<int>(std::clamp(std::ceil(std::sqrt((chord + bend) / std::max(tol, 1e-12)) / 2.0), 2.0, 256.0));
+        const int n = static_cast<int>(std::clamp(
+            std::ceil(std::sqrt((chord + bend) / std::max(tol, 1e-12)) / 2.0), 2.0, 256.0));
         if (i == 0) out.push_back(p[0]);
         for (int k = 1; k <= n; ++k) out.push_back(Hermite(p[i], m0, p[i + 1], m1, double(k) / n));
       }
@@ -132,6 +184,9 @@ std::vector<Pt> Tessellate(const Curve& curve, double tol) {
       out = curve.pts;
       if (curve.closed && !out.empty()) out.push_back(out.front());
       break;
+    case CurveKind::BezierSpan:
+      out = Tessellate(SpanPolyline(curve), tol);
+      break;
   }
   return out;
 }
@@ -139,11 +194,13 @@ std::vector<Pt> Tessellate(const Curve& curve, double tol) {
 Pt StartPoint(const Curve& curve) {
   switch (curve.kind) {
     case CurveKind::Segment:
+    case CurveKind::BezierSpan:
       return curve.p0;
     case CurveKind::Circle:
       return {curve.c.x + curve.r, curve.c.y};
     case CurveKind::Arc:
-      return {curve.c.x + curve.r * std::cos(curve.a0 * kDeg), curve.c.y + curve.r * std::sin(curve.a0 * kDeg)};
+      return {curve.c.x + curve.r * std::cos(curve.a0 * kDeg),
+              curve.c.y + curve.r * std::sin(curve.a0 * kDeg)};
     case CurveKind::Bezier:
     case CurveKind::Polyline:
       return curve.pts.empty() ? Pt{} : curve.pts.front();
@@ -155,10 +212,13 @@ Pt EndPoint(const Curve& curve) {
   switch (curve.kind) {
     case CurveKind::Segment:
       return curve.p1;
+    case CurveKind::BezierSpan:
+      return curve.closed ? curve.p0 : curve.p1;
     case CurveKind::Circle:
       return StartPoint(curve);
     case CurveKind::Arc:
-      return {curve.c.x + curve.r * std::cos(curve.a1 * kDeg), curve.c.y + curve.r * std::sin(curve.a1 * kDeg)};
+      return {curve.c.x + curve.r * std::cos(curve.a1 * kDeg),
+              curve.c.y + curve.r * std::sin(curve.a1 * kDeg)};
     case CurveKind::Bezier:
       return curve.pts.empty() ? Pt{} : curve.pts.back();
     case CurveKind::Polyline:
@@ -170,7 +230,8 @@ Pt EndPoint(const Curve& curve) {
 
 bool IsClosed(const Curve& curve, double tol) {
   if (curve.kind == CurveKind::Circle) return true;
-  if (curve.kind == CurveKind::Polyline && curve.closed) return true;
+  if ((curve.kind == CurveKind::Polyline || curve.kind == CurveKind::BezierSpan) && curve.closed)
+    return true;
   const Pt s = StartPoint(curve), e = EndPoint(curve);
   return std::hypot(s.x - e.x, s.y - e.y) <= tol;
 }

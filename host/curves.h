@@ -12,7 +12,7 @@ struct Pt {
   double y = 0;
 };
 
-enum class CurveKind { Segment, Circle, Arc, Bezier, Polyline };
+enum class CurveKind { Segment, Circle, Arc, Bezier, Polyline, BezierSpan };
 
 // One drawable curve. Fields that a kind does not use stay at their defaults.
 //  Segment:  p0 -> p1.
@@ -20,6 +20,10 @@ enum class CurveKind { Segment, Circle, Arc, Bezier, Polyline };
 //  Arc:      centre c, radius r, from angle a0 to a1 (degrees), ccw when dir == 1, cw when -1.
 //  Bezier:   passes through pts (cubic pieces with Catmull-Rom tangents), ends at pts.front/back.
 //  Polyline: pts joined by straight pieces, closed when `closed` (regular polygons, contours).
+//  BezierSpan: the stretch of the Bezier through pts from parameter a0 to a1 (a1 < a0 runs
+//            backwards) as the chords that the region functions follow within r (BezierChords),
+//            from p0 to p1 in place of the chord points at a0 and a1; a whole loop when `closed`.
+//            A contour keeps the pieces of Beziers this way, exactly as its face was found.
 struct Curve {
   CurveKind kind = CurveKind::Segment;
   Pt p0, p1;
@@ -63,6 +67,18 @@ std::vector<Pt> Tessellate(const Curve& curve, double tol);
 
 // Point on a Bezier at parameter t in [0, 1] over the whole chain of pieces.
 Pt BezierPoint(const std::vector<Pt>& pts, double t);
+
+// The chords that stand for the Bezier through pts within tol: their ends in order, each with its
+// parameter, from pts.front() at 0 to pts.back() at 1. A chord of no length is dropped (its end
+// takes the later parameter).
+struct ChordPoint {
+  double s = 0;
+  Pt p;
+};
+std::vector<ChordPoint> BezierChords(const std::vector<Pt>& pts, double tol);
+
+// A BezierSpan as the polyline of its chords (closed when the span is); any other curve as it is.
+Curve SpanPolyline(const Curve& curve);
 
 Pt StartPoint(const Curve& curve);
 Pt EndPoint(const Curve& curve);

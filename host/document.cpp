@@ -219,7 +219,8 @@ std::vector<geom::Curve> SheetCurves(HostRef object) {
     } else if (o->kind == model::Kind::Hatch) {
       for (const geom::Curve& c : o->hatch.lines) out.push_back(geom::Transform(c, m));
     } else if (o->kind == model::Kind::Contour) {
-      for (const geom::Curve& c : o->pieces) out.push_back(geom::Transform(c, m));
+      for (const geom::Curve& c : o->pieces)
+        out.push_back(geom::Transform(geom::SpanPolyline(c), m));
     }
   }
   return out;

@@ -53,6 +53,10 @@ std::string Curve(const geom::Curve& c) {
     case geom::CurveKind::Polyline:
       s = c.closed ? "polyline closed" : "polyline";
       break;
+    case geom::CurveKind::BezierSpan:
+      s = std::string(c.closed ? "bezier span closed" : "bezier span") + " " + Pt(c.p0) + "-" +
+          Pt(c.p1) + " s " + Num(c.a0) + "-" + Num(c.a1) + " through";
+      break;
   }
   for (const geom::Pt& p : c.pts) s += " " + Pt(p);
   return s;

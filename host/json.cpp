@@ -71,14 +71,16 @@ const char* CurveKindName(geom::CurveKind k) {
       return "bezier";
     case geom::CurveKind::Polyline:
       return "polyline";
+    case geom::CurveKind::BezierSpan:
+      return "bezierSpan";
   }
   return "";
 }
 
 geom::CurveKind CurveKindFrom(const std::string& name) {
-  static const geom::CurveKind all[] = {geom::CurveKind::Segment, geom::CurveKind::Circle,
-                                        geom::CurveKind::Arc, geom::CurveKind::Bezier,
-                                        geom::CurveKind::Polyline};
+  static const geom::CurveKind all[] = {geom::CurveKind::Segment,  geom::CurveKind::Circle,
+                                        geom::CurveKind::Arc,      geom::CurveKind::Bezier,
+                                        geom::CurveKind::Polyline, geom::CurveKind::BezierSpan};
   for (geom::CurveKind k : all)
     if (name == CurveKindName(k)) return k;
   throw HostError("document: unknown curve kind \"" + name + "\"");
@@ -123,6 +125,17 @@ json CurveJson(const geom::Curve& c) {
       j["closed"] = c.closed;
       break;
     }
+    case geom::CurveKind::BezierSpan: {
+      json pts = json::array();
+      for (const geom::Pt& p : c.pts) pts.push_back(PtJson(p));
+      j["pts"] = pts;
+      j["s"] = json::array({c.a0, c.a1});
+      j["tol"] = c.r;
+      j["p0"] = PtJson(c.p0);
+      if (!c.closed) j["p1"] = PtJson(c.p1);
+      j["closed"] = c.closed;
+      break;
+    }
   }
   return j;
 }
@@ -141,6 +154,12 @@ geom::Curve CurveFrom(const json& j) {
   if (j.contains("pts"))
     for (const json& p : j["pts"]) c.pts.push_back(PtFrom(p));
   if (j.contains("closed")) c.closed = j["closed"].get<bool>();
+  if (c.kind == geom::CurveKind::BezierSpan) {
+    c.a0 = Finite(j.at("s").at(0));
+    c.a1 = Finite(j.at("s").at(1));
+    c.r = Finite(j.at("tol"));
+    c.p1 = c.closed ? c.p0 : PtFrom(j.at("p1"));
+  }
   return c;
 }
 

@@ -37,7 +37,7 @@ std::vector<geom::Curve> RegionCurves(HostRef ref) {
     if (model::IsCurveKind(o->kind) && o->kind != Kind::PointMark) {
       out.push_back(InCurrent(*o, o->curve));
     } else if (o->kind == Kind::Contour) {
-      for (const geom::Curve& c : o->pieces) out.push_back(InCurrent(*o, c));
+      for (const geom::Curve& c : o->pieces) out.push_back(InCurrent(*o, geom::SpanPolyline(c)));
     }
   }
   return out;
@@ -71,6 +71,7 @@ Kind KindOf(geom::CurveKind k) {
     case geom::CurveKind::Bezier:
       return Kind::Bezier;
     case geom::CurveKind::Polyline:
+    case geom::CurveKind::BezierSpan:  // only contours hold spans; cut pieces are never spans
       return Kind::Polygon;
   }
   return Kind::Segment;
@@ -112,7 +113,9 @@ HostRef tvHatch(const HatchBlock* block) {
       if (o == nullptr) continue;
       if (o->kind == Kind::Contour) {
         regions::Loop loop;
-        for (const geom::Curve& c : o->pieces) loop.pieces.push_back(InCurrent(*o, c));
+        // A span's chords are rebuilt where they were found and then moved, as the face was.
+        for (const geom::Curve& c : o->pieces)
+          loop.pieces.push_back(InCurrent(*o, geom::SpanPolyline(c)));
         loop.hole = o->hole;
         loops.push_back(std::move(loop));
       } else if (o->kind == Kind::Circle || o->kind == Kind::Polygon) {

@@ -9,7 +9,14 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
   for (size_t i = 0; i < n; ++i) boxes[i] = Expand(prims[i].box, tol.join);
   const BoxIndex index(boxes);
 
-  std::vector<std::vector<std::pair<double, Pt>>> cuts(n);
+  // Every cut in the order it was found, then grouped by primitive keeping that order; flat, as
+  // a toothed outline has tens of thousands of primitives with a few cuts each.
+  struct Cut {
+    size_t prim;
+    double u;
+    Pt p;
+  };
+  std::vector<Cut> found;
   std::vector<Hit> hits;
   for (size_t i = 0; i < n; ++i) {
     index.Query(boxes[i], [&](int j) {
@@ -17,21 +24,35 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
       hits.clear();
       Intersect(prims[i], prims[static_cast<size_t>(j)], tol.join, hits);
       for (const Hit& h : hits) {
-        cuts[i].push_back({h.ua, h.p});
-        cuts[static_cast<size_t>(j)].push_back({h.ub, h.p});
+        found.push_back({i, h.ua, h.p});
+        found.push_back({static_cast<size_t>(j), h.ub, h.p});
       }
     });
   }
+  // start[i] .. start[i + 1]: the marks of primitive i, its two ends and then its cuts.
+  std::vector<size_t> start(n + 1, 0);
+  for (size_t i = 0; i < n; ++i) start[i + 1] = 2;
+  for (const Cut& c : found) ++start[c.prim + 1];
+  for (size_t i = 0; i < n; ++i) start[i + 1] += start[i];
 
   // Ends first, so that a shared end keeps the coordinates it was drawn with.
   Clusters clusters(tol.join);
-  std::vector<std::vector<std::pair<double, int>>> marks(n);
+  std::vector<std::pair<double, int>> marks(start[n]);
+  std::vector<size_t> fill(start.begin(), start.end() - 1);
   for (size_t i = 0; i < n; ++i) {
-    marks[i].push_back({0.0, clusters.Add(prims[i].a)});
-    marks[i].push_back({1.0, clusters.Add(prims[i].b)});
+    marks[fill[i]++] = {0.0, clusters.Add(prims[i].a)};
+    marks[fill[i]++] = {1.0, clusters.Add(prims[i].b)};
   }
-  for (size_t i = 0; i < n; ++i)
-    for (const auto& [u, p] : cuts[i]) marks[i].push_back({u, clusters.Add(p)});
+  // The cuts primitive by primitive, each primitive's in the order they were found.
+  std::vector<size_t> byPrim(found.size());
+  {
+    std::vector<size_t> at(n + 1, 0);
+    for (const Cut& c : found) ++at[c.prim + 1];
+    for (size_t i = 0; i < n; ++i) at[i + 1] += at[i];
+    for (size_t k = 0; k < found.size(); ++k) byPrim[at[found[k].prim]++] = k;
+  }
+  for (const size_t k : byPrim)
+    marks[fill[found[k].prim]++] = {found[k].u, clusters.Add(found[k].p)};
 
   Arrangement ar;
   // The edges between each pair of vertices, as a list through `sameEnds`.
@@ -39,11 +60,12 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
   std::vector<size_t> sameEnds;
   constexpr size_t kNone = static_cast<size_t>(-1);
   for (size_t i = 0; i < n; ++i) {
-    auto& m = marks[i];
-    std::sort(m.begin(), m.end());
-    for (size_t k = 0; k + 1 < m.size(); ++k) {
-      const auto [ua, va] = m[k];
-      const auto [ub, vb] = m[k + 1];
+    const auto m = marks.begin() + static_cast<std::ptrdiff_t>(start[i]);
+    const size_t count = start[i + 1] - start[i];
+    std::sort(m, m + static_cast<std::ptrdiff_t>(count));
+    for (size_t k = 0; k + 1 < count; ++k) {
+      const auto [ua, va] = m[static_cast<std::ptrdiff_t>(k)];
+      const auto [ub, vb] = m[static_cast<std::ptrdiff_t>(k + 1)];
       if (ub <= ua) continue;
       if (va == vb && Length(prims[i]) * (ub - ua) <= 10 * tol.join) continue;
       const Pt mid = At(prims[i], (ua + ub) / 2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -59,19 +60,30 @@ class BoxIndex {
     size_t begin = 0, end = 0;
   };
 
+  // Sorted by the centres' x, then each slice by their y. The centres are sorted as keys beside
+  // their places and the boxes moved once: the same comparisons, so the same order.
   static void Pack(std::vector<std::pair<Box, int>>& v) {
-    const auto cx = [](const Box& b) { return b.x0 + b.x1; };
-    const auto cy = [](const Box& b) { return b.y0 + b.y1; };
-    std::sort(v.begin(), v.end(),
-              [&](const auto& l, const auto& r) { return cx(l.first) < cx(r.first); });
+    struct Key {
+      double c;
+      size_t at;
+    };
+    std::vector<Key> keys(v.size());
+    for (size_t i = 0; i < v.size(); ++i) keys[i] = {v[i].first.x0 + v[i].first.x1, i};
+    const auto byC = [](const Key& l, const Key& r) { return l.c < r.c; };
+    std::sort(keys.begin(), keys.end(), byC);
     const size_t nodes = (v.size() + kFan - 1) / kFan;
     const size_t slice =
         kFan * static_cast<size_t>(std::ceil(std::sqrt(static_cast<double>(nodes))));
     for (size_t s = 0; s < v.size(); s += slice) {
-      const auto end = v.begin() + static_cast<std::ptrdiff_t>(std::min(s + slice, v.size()));
-      std::sort(v.begin() + static_cast<std::ptrdiff_t>(s), end,
-                [&](const auto& l, const auto& r) { return cy(l.first) < cy(r.first); });
+      const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(s);
+      const auto end = keys.begin() + static_cast<std::ptrdiff_t>(std::min(s + slice, v.size()));
+      for (auto k = begin; k != end; ++k) k->c = v[k->at].first.y0 + v[k->at].first.y1;
+      std::sort(begin, end, byC);
     }
+    std::vector<std::pair<Box, int>> sorted;
+    sorted.reserve(v.size());
+    for (const Key& k : keys) sorted.push_back(v[k.at]);
+    v = std::move(sorted);
   }
 
   static std::vector<Node> Group(const std::vector<Box>& below) {
@@ -112,6 +124,11 @@ class Clusters {
   explicit Clusters(double eps) : eps_(eps) {}
 
   int Add(Pt p) {
+    // A point that is an earlier point itself is that point: the earlier points lie farther than
+    // eps apart, so no other is within eps of it (most points are shared ends, added again).
+    const bool finite = std::isfinite(p.x) && std::isfinite(p.y);
+    const auto same = finite ? exact_.find(ExactKey(p)) : exact_.end();
+    if (same != exact_.end()) return same->second;
     const int64_t cx = Cell(p.x), cy = Cell(p.y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
@@ -123,6 +140,7 @@ class Clusters {
     const int id = static_cast<int>(pts_.size());
     pts_.push_back(p);
     next_.push_back(-1);
+    if (finite) exact_.emplace(ExactKey(p), id);
     const auto [it, added] = cells_.try_emplace(Key(cx, cy), id, id);
     if (!added) {
       next_[static_cast<size_t>(it->second.second)] = id;
@@ -142,7 +160,17 @@ class Clusters {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
   }
 
+  struct ExactHash {
+    size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
+      return static_cast<size_t>(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+  };
+  static std::pair<uint64_t, uint64_t> ExactKey(Pt p) {
+    return {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)};
+  }
+
   double eps_;
+  std::unordered_map<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
   std::vector<Pt> pts_;
   // The points of a cell in the order they came: the first and the last of each cell, and for
   // each point the next one in its cell (-1 for none).

@@ -47,11 +47,13 @@ size_t PolySegments(const Curve& c) {
 }
 
 bool Periodic(const Curve& c) {
+  if (c.kind == CurveKind::BezierSpan) return Periodic(geom::SpanPolyline(c));
   return c.kind == CurveKind::Circle ||
          (c.kind == CurveKind::Polyline && c.closed && c.pts.size() >= 3);
 }
 
 double Domain(const Curve& c) {
+  if (c.kind == CurveKind::BezierSpan) return Domain(geom::SpanPolyline(c));
   if (c.kind == CurveKind::Polyline)
     return std::max<double>(1.0, static_cast<double>(PolySegments(c)));
   return 1.0;
@@ -75,6 +77,8 @@ Pt CurvePoint(const Curve& c, double s) {
     }
     case CurveKind::Bezier:
       return geom::BezierPoint(c.pts, s);
+    case CurveKind::BezierSpan:
+      return CurvePoint(geom::SpanPolyline(c), s);
   }
   return {};
 }
@@ -100,6 +104,9 @@ Box CurveBox(const Curve& c) {
       break;
     case CurveKind::Bezier:
       b = geom::Bounds(c);
+      break;
+    case CurveKind::BezierSpan:
+      b = CurveBox(geom::SpanPolyline(c));
       break;
   }
   return b;
@@ -157,6 +164,8 @@ Curve SubCurve(const Curve& c, double a, double b, double tol) {
       out.pts.push_back(CurvePoint(c, wrap(b)));
       break;
     }
+    case CurveKind::BezierSpan:
+      return SubCurve(geom::SpanPolyline(c), a, b, tol);
     case CurveKind::Bezier: {
       // Points evenly spaced along the original's parameter, doubled until the Catmull-Rom
       // chain through them keeps within tol of the original halfway between them (its one-sided
@@ -255,19 +264,6 @@ Prim ArcPrim(Pt c, double r, double t0, double sw, Pt a, Pt b, int src) {
   return p;
 }
 
-namespace {
-
-// Chords of one Bezier span: enough that a cubic of this size keeps within tol of them.
-int BezierSteps(const std::vector<Pt>& pts, size_t i, double tol) {
-  const Pt prev = pts[i == 0 ? 0 : i - 1], next = pts[std::min(i + 2, pts.size() - 1)];
-  const double bend = Dist(pts[i + 1], prev) + Dist(next, pts[i]);
-  const double size = Dist(pts[i], pts[i + 1]) + bend;
-  return static_cast<int>(
-      std::clamp(std::ceil(std::sqrt(size / std::max(tol, 1e-300))), 2.0, 512.0));
-}
-
-}  // namespace
-
 void Decompose(const Curve& cv, int src, double chordTol, std::vector<Prim>& out) {
   switch (cv.kind) {
     case CurveKind::Segment:
@@ -294,25 +290,15 @@ void Decompose(const Curve& cv, int src, double chordTol, std::vector<Prim>& out
       break;
     }
     case CurveKind::Bezier: {
-      const auto& p = cv.pts;
-      if (p.size() < 2) break;
-      const double spans = static_cast<double>(p.size() - 1);
-      Pt prev = p.front();
-      double sPrev = 0;
-      for (size_t i = 0; i + 1 < p.size(); ++i) {
-        const int m = BezierSteps(p, i, chordTol);
-        for (int k = 1; k <= m; ++k) {
-          const bool last = i + 2 == p.size() && k == m;
-          const double s =
-              last ? 1.0 : (static_cast<double>(i) + static_cast<double>(k) / m) / spans;
-          const Pt q = last ? p.back() : geom::BezierPoint(p, s);
-          if (Dist(prev, q) > 0) out.push_back(LinePrim(prev, q, src, sPrev, s));
-          prev = q;
-          sPrev = s;
-        }
-      }
+      if (cv.pts.size() < 2) break;
+      const std::vector<geom::ChordPoint> q = geom::BezierChords(cv.pts, chordTol);
+      for (size_t i = 0; i + 1 < q.size(); ++i)
+        out.push_back(LinePrim(q[i].p, q[i + 1].p, src, q[i].s, q[i + 1].s));
       break;
     }
+    case CurveKind::BezierSpan:
+      Decompose(geom::SpanPolyline(cv), src, chordTol, out);
+      break;
   }
 }
 

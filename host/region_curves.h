@@ -82,7 +82,8 @@ Tol TolFor(const Box& box);
 
 // Curves: parameters, points and pieces. A curve's parameter s runs over [0, Domain]: the
 // fraction of the way for segments, circles, arcs and Beziers, the segment index plus the
-// fraction along it for polylines. Circles and closed polylines are periodic.
+// fraction along it for polylines. Circles and closed polylines are periodic. A BezierSpan is
+// taken as the polyline of its chords (geom::SpanPolyline).
 double SweepRad(const Curve& arc);
 double Norm360(double deg);
 bool CurveFinite(const Curve& c);

@@ -143,8 +143,8 @@ CoordKey KeyOf(Pt p) {
 class LoopBuilder {
  public:
   LoopBuilder(const std::vector<Curve>& curves, const std::vector<Prim>& prims,
-              const Arrangement& ar, const std::vector<std::vector<Pt>>& edgePts)
-      : curves_(curves), prims_(prims), ar_(ar), edgePts_(edgePts) {
+              const Arrangement& ar, const std::vector<std::vector<Pt>>& edgePts, double chordTol)
+      : curves_(curves), prims_(prims), ar_(ar), edgePts_(edgePts), chordTol_(chordTol) {
     for (size_t v = 0; v < ar.verts.size(); ++v)
       vertexAt_.emplace(KeyOf(ar.verts[v]), static_cast<int>(v));
     for (size_t e = 0; e < ar.edges.size(); ++e) {
@@ -291,6 +291,10 @@ class LoopBuilder {
         c.pts.pop_back();
         c.closed = true;
       }
+      if (src.kind == CurveKind::Bezier) {
+        Curve span = Span(src, first, run.back(), c);
+        if (SameChords(geom::SpanPolyline(span), c)) return span;
+      }
       return c;
     }
     const Prim& p = PrimOf(first);
@@ -317,10 +321,44 @@ class LoopBuilder {
     return c;
   }
 
+  // The parameter of the Bezier where the step's edge is at u (its chord's own ends exactly).
+  double BezierParam(const Step& s, double u) const {
+    const Prim& p = PrimOf(s);
+    if (u == 0) return p.s0;
+    if (u == 1) return p.s1;
+    return p.s0 + (p.s1 - p.s0) * u;
+  }
+
+  // The run of a Bezier as the span of its parameters, which rebuilds the chords in between.
+  Curve Span(const Curve& src, const Step& first, const Step& last, const Curve& chords) const {
+    Curve span;
+    span.kind = CurveKind::BezierSpan;
+    span.style = src.style;
+    span.pts = src.pts;
+    span.a0 = BezierParam(first, From(first));
+    span.a1 = BezierParam(last, To(last));
+    span.r = chordTol_;
+    span.p0 = chords.pts.front();
+    span.p1 = chords.closed ? chords.pts.front() : chords.pts.back();
+    span.closed = chords.closed;
+    return span;
+  }
+
+  // A span stands for a run only when it rebuilds the very same points: it does not where the
+  // face passes a point that another curve put on the Bezier, or a chord end was merged with a
+  // nearby point, or the run wraps round a closed Bezier's start.
+  static bool SameChords(const Curve& a, const Curve& b) {
+    if (a.closed != b.closed || a.pts.size() != b.pts.size()) return false;
+    for (size_t i = 0; i < a.pts.size(); ++i)
+      if (!Same(a.pts[i], b.pts[i])) return false;
+    return true;
+  }
+
   const std::vector<Curve>& curves_;
   const std::vector<Prim>& prims_;
   const Arrangement& ar_;
   const std::vector<std::vector<Pt>>& edgePts_;
+  double chordTol_;
   std::unordered_map<CoordKey, int, CoordHash> vertexAt_, edgeAt_;
   std::unordered_map<uint64_t, int> lineByEnds_;
 };
@@ -560,7 +598,7 @@ std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p) {
   }
   if (!found) return {};
 
-  const LoopBuilder builder(usable, prims, ar, lines);
+  const LoopBuilder builder(usable, prims, ar, lines, tol.chord);
   std::vector<Loop> loops;
   for (size_t k = 0; k < found->rings.size(); ++k) {
     Loop loop = builder.Build(found->rings[k], /*hole=*/k > 0);

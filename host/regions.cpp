@@ -288,7 +288,8 @@ class MonoBuilder {
         for (size_t i = 0; i < segs; ++i) Line(c.pts[i], c.pts[(i + 1) % c.pts.size()]);
         break;
       }
-      case CurveKind::Bezier: {
+      case CurveKind::Bezier:
+      case CurveKind::BezierSpan: {
         const std::vector<Pt> pts = geom::Tessellate(c, chord_);
         for (size_t i = 0; i + 1 < pts.size(); ++i) Line(pts[i], pts[i + 1]);
         break;

@@ -29,8 +29,9 @@ inline constexpr double kChordTolerance = 1e-4;
 // A closed chain of pieces: each piece starts where the previous one ends and the last ends where
 // the first starts. Pieces are segments, arcs (a full arc of 360 degrees where a circle is crossed
 // only at one point, or runs clockwise), circles (a loop that is one whole circle
-// counter-clockwise) and open polylines (what came from polylines and Beziers); a loop that is one
-// whole polyline is a closed polyline. Outer loops run counter-clockwise, holes clockwise.
+// counter-clockwise), open polylines (what came from polylines) and spans of Beziers (a closed
+// polyline or span where the loop is one whole curve). Outer loops run counter-clockwise, holes
+// clockwise.
 struct Loop {
   std::vector<Curve> pieces;
   bool hole = false;
@@ -39,7 +40,9 @@ struct Loop {
 // The face of the planar arrangement of `curves` that contains p: its outer loop first, then its
 // holes. The curves are split where they cross or touch (exactly, on their segments and arcs), the
 // pieces polygonized, and each loop rebuilt from the original pieces: a segment stays a segment,
-// an arc an arc of the same centre and radius, polylines and Beziers become open polylines. Empty
+// an arc an arc of the same centre and radius, a polyline an open polyline, a Bezier the span of
+// it that rebuilds the chords the face was found with (geom::SpanPolyline; an open polyline of
+// those chords where a span cannot: where another curve ends on the Bezier inside the run). Empty
 // when p lies in no bounded face, lies on a curve (within kJoinTolerance * S), or is not finite.
 // Each piece keeps the style of the curve it came from.
 std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p);

@@ -213,6 +213,11 @@ void AddCurve(cairo_t* cr, const geom::Curve& c, const PageMap& map) {
     case geom::CurveKind::Polyline:
       AddPolyline(cr, c.pts, map, c.closed);
       break;
+    case geom::CurveKind::BezierSpan: {
+      const geom::Curve chords = geom::SpanPolyline(c);
+      AddPolyline(cr, chords.pts, map, chords.closed);
+      break;
+    }
   }
 }
 

@@ -2,11 +2,14 @@
 // changes the objects themselves so that every group holding them sees what is left.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "host/api.h"
 #include "host/document.h"
+#include "host/json.h"
+#include "host/model.h"
 #include "tests/host/host_fixture.h"
 #include "tests/support/field.h"
 
@@ -104,6 +107,69 @@ TEST_P(RegionsTest, ContoursOfARingAndTheHatchOverThem) {
   EXPECT_EQ(ExistGroupObj(boundary), 1);
   EXPECT_TRUE(CheckDocument().size() == 1);  // only the pushed matrix
   DeleteMtr();
+}
+
+// The hatch lines of a hatch made in the current view over `boundary`.
+std::vector<geom::Curve> HatchOver(GroupRef boundary) {
+  HatchBlock hb{};
+  hb.angle = 30;
+  hb.step = 0.5;
+  hb.boundary = boundary;
+  const HostRef hatch = tvHatch(&hb);
+  EXPECT_EQ(TypeOf(hatch), objtype::kHatch);
+  const model::Object* o = model::Find(hatch);
+  return o ? o->hatch.lines : std::vector<geom::Curve>{};
+}
+
+bool SameLines(const std::vector<geom::Curve>& a, const std::vector<geom::Curve>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].p0.x != b[i].p0.x || a[i].p0.y != b[i].p0.y || a[i].p1.x != b[i].p1.x ||
+        a[i].p1.y != b[i].p1.y)
+      return false;
+  return true;
+}
+
+TEST_P(RegionsTest, BezierContoursHatchAsTheChordsTheirFaceWasFoundWith) {
+  // An arch of a Bezier over a segment, in a turned view of scale 2.
+  ViewSpec spec;
+  spec.x = 100;
+  spec.scale = 2;
+  spec.angle = 30;
+  const ViewNumber view = GetViewNumber(AddView(spec));
+  OpenView(view);
+  const GroupRef figure = Closed(1);
+  Bezier(0, 1);
+  for (const geom::Pt p : {geom::Pt{0, 0}, {3, 3.5}, {7, 3.5}, {10, 0}}) Point(p.x, p.y, 1);
+  AddObjGroup(figure, EndObj());
+  AddObjGroup(figure, LineSeg(10, 0, 0, 0, 1));
+  const GroupRef boundary = tvMakeEncloseContours(figure, 5, 1);
+  ASSERT_EQ(GroupMembers(boundary).size(), 1u);
+  const HostRef contour = GroupMembers(boundary)[0];
+  ASSERT_TRUE(
+      std::any_of(model::Find(contour)->pieces.begin(), model::Find(contour)->pieces.end(),
+                  [](const geom::Curve& c) { return c.kind == geom::CurveKind::BezierSpan; }));
+  const std::vector<geom::Curve> inView = HatchOver(boundary);
+  OpenView(0);
+  const std::vector<geom::Curve> onSheet = HatchOver(boundary);
+  ASSERT_GT(inView.size(), 5u);
+
+  // Saved and loaded, the spans hatch as before, in their own view and on the sheet.
+  DocumentFromJson(DocumentToJson());
+  OpenView(view);
+  EXPECT_TRUE(SameLines(HatchOver(boundary), inView));
+  OpenView(0);
+  EXPECT_TRUE(SameLines(HatchOver(boundary), onSheet));
+
+  // A document that keeps its contours as the chords themselves hatches the same.
+  for (geom::Curve& c : model::Find(contour)->pieces) c = geom::SpanPolyline(c);
+  DocumentFromJson(DocumentToJson());
+  ASSERT_TRUE(
+      std::none_of(model::Find(contour)->pieces.begin(), model::Find(contour)->pieces.end(),
+                   [](const geom::Curve& c) { return c.kind == geom::CurveKind::BezierSpan; }));
+  EXPECT_TRUE(SameLines(HatchOver(boundary), onSheet));
+  OpenView(view);
+  EXPECT_TRUE(SameLines(HatchOver(boundary), inView));
 }
 
 TEST_P(RegionsTest, ClearingChangesTheObjectsEveryGroupHolds) {

@@ -176,6 +176,79 @@ TEST(EncloseContours, KeepsTheOriginalPieces) {
   }
 }
 
+// A Bezier's piece of a face is kept as the span of the Bezier it covers, and rebuilds exactly the
+// chords the face was found with: the hatch over it is the hatch over those chords.
+TEST(EncloseContours, BezierPiecesAreSpansThatRebuildTheirChords) {
+  const Curve arch = Bez({{0, 0}, {3, 3.5}, {7, 3.5}, {10, 0}});
+  const double tol = kChordTolerance * 10;  // the arrangement is 10 wide
+  const std::vector<geom::ChordPoint> chords = geom::BezierChords(arch.pts, tol);
+  // The middle of a chord near the top, where another curve may end on the Bezier.
+  const size_t k = chords.size() / 2;
+  const Pt onChord = {(chords[k].p.x + chords[k + 1].p.x) / 2,
+                      (chords[k].p.y + chords[k + 1].p.y) / 2};
+  struct Case {
+    const char* name;
+    std::vector<Curve> curves;
+    Pt at;
+    bool span;  // false: the face passes a point another curve put on the Bezier
+  } cases[] = {
+      {"the whole Bezier closed by a segment", {arch, Seg(10, 0, 0, 0)}, {5, 1}, true},
+      {"cut by a segment across it", {arch, Seg(0, 0, 10, 0), Seg(5, -1, 5, 5)}, {2, 1}, true},
+      {"run backwards on the other side", {arch, Seg(0, 0, 10, 0), Seg(5, -1, 5, 5)}, {8, 1}, true},
+      {"a segment ends on it from outside",
+       {arch, Seg(10, 0, 0, 0), Seg(onChord.x, onChord.y + 2, onChord.x, onChord.y)},
+       {5, 1},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Loop> loops = MakeEncloseContours(c.curves, c.at);
+    ASSERT_EQ(loops.size(), 1u);
+    std::vector<Loop> asChords = loops;
+    int spans = 0;
+    for (Curve& piece : asChords[0].pieces) {
+      if (piece.kind != CurveKind::BezierSpan && piece.kind != CurveKind::Polyline) continue;
+      const Curve chordal = geom::SpanPolyline(piece);
+      if (piece.kind == CurveKind::BezierSpan) {
+        ++spans;
+        EXPECT_EQ(piece.pts.size(), arch.pts.size());
+        EXPECT_DOUBLE_EQ(piece.r, tol);
+        // Between its ends the span runs through the Bezier's chord points, in order.
+        size_t at = 0;
+        for (size_t i = 1; i + 1 < chordal.pts.size(); ++i) {
+          const Pt q = chordal.pts[i];
+          const auto it =
+              std::find_if(chords.begin(), chords.end(),
+                           [&](const geom::ChordPoint& p) { return p.p.x == q.x && p.p.y == q.y; });
+          ASSERT_NE(it, chords.end()) << i;
+          const size_t idx = static_cast<size_t>(it - chords.begin());
+          if (i > 1) {
+            EXPECT_EQ(idx, piece.a1 > piece.a0 ? at + 1 : at - 1);
+          }
+          at = idx;
+        }
+      } else {
+        const bool passes = std::any_of(chordal.pts.begin(), chordal.pts.end(), [&](Pt q) {
+          return Norm({q.x - onChord.x, q.y - onChord.y}) < 1e-9;
+        });
+        EXPECT_TRUE(passes);
+      }
+      piece = chordal;
+    }
+    EXPECT_EQ(spans, c.span ? 1 : 0);
+    EXPECT_TRUE(ClosesHeadToTail(loops[0]));
+    const auto lines = HatchLines(loops, 30, 0.25, {0, 0});
+    const auto expected = HatchLines(asChords, 30, 0.25, {0, 0});
+    ASSERT_TRUE(lines && expected);
+    ASSERT_EQ(lines->size(), expected->size());
+    ASSERT_GT(lines->size(), 3u);
+    for (size_t i = 0; i < lines->size(); ++i) {
+      const Curve &a = (*lines)[i], &b = (*expected)[i];
+      EXPECT_TRUE(a.p0.x == b.p0.x && a.p0.y == b.p0.y && a.p1.x == b.p1.x && a.p1.y == b.p1.y);
+    }
+  }
+}
+
 TEST(EncloseContours, NoFace) {
   const std::vector<Curve> ring{Circ(0, 0, 10), Circ(0, 0, 5)};
   const std::vector<Curve> open{Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(0, 10, 0, 0)};

@@ -97,7 +97,7 @@ inline host::geom::Pt ArcMiddle(const host::geom::Curve& a) {
 }
 
 // The same circle, arc or Bezier within tol, whichever way it runs (segments and polylines are
-// never the same: the outlines compared draw neither).
+// never the same: the outlines compared draw neither, nor spans, which only contours hold).
 inline bool SameCurve(const host::geom::Curve& a, const host::geom::Curve& b, double tol,
                       ArcMatch arcs = ArcMatch::ByEnds) {
   using host::geom::CurveKind;
@@ -126,6 +126,7 @@ inline bool SameCurve(const host::geom::Curve& a, const host::geom::Curve& b, do
     }
     case CurveKind::Segment:
     case CurveKind::Polyline:
+    case CurveKind::BezierSpan:
       return false;
   }
   return false;

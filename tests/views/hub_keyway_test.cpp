@@ -92,6 +92,7 @@ Notch NotchOf(const std::vector<Curve>& curves) {
         break;
       case CurveKind::Bezier:
       case CurveKind::Polyline:
+      case CurveKind::BezierSpan:
         ADD_FAILURE() << "unexpected curve";
         break;
     }
