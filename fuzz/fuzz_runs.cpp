@@ -40,18 +40,6 @@ std::vector<uint16_t> g_outerKinds;
 std::vector<uint16_t> g_innerKinds;
 fs::path g_folder;  // the design application's folder of the fuzzer: settings and table links
 
-// Every kind that has a section or a view class in the contour's table.
-std::vector<uint16_t> KindsOf(core::Contour contour) {
-  std::vector<uint16_t> kinds;
-  for (uint32_t k = 0; k <= std::numeric_limits<uint16_t>::max(); ++k) {
-    const auto kind = static_cast<uint16_t>(k);
-    if (core::SectionClassOf(contour, kind) != core::SectionClass::None ||
-        core::ViewClassOf(contour, kind) != core::ViewClass::None)
-      kinds.push_back(kind);
-  }
-  return kinds;
-}
-
 // A number a careless or hostile user might type: small whole numbers most often, then
 // fractions, signs, zero and the ends of the range.
 double Number(FuzzedDataProvider& in) {
@@ -226,8 +214,8 @@ void RequireSound(const char* run) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  g_outerKinds = KindsOf(core::Contour::Outer);
-  g_innerKinds = KindsOf(core::Contour::Inner);
+  g_outerKinds = core::KindsOf(core::Contour::Outer);
+  g_innerKinds = core::KindsOf(core::Contour::Inner);
   // A folder of the fuzzer's own for the settings file, beside links to the default tables.
   const fs::path data = platform::DesignAppFolder();
   g_folder = fs::temp_directory_path() / ("fuzz-runs-" + std::to_string(getpid()));

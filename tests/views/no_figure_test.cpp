@@ -92,6 +92,7 @@ TEST_P(NoFigureViews, OthersDrawTheirFigures) {
       case CurveKind::Arc:
       case CurveKind::Bezier:
       case CurveKind::Polyline:
+      case CurveKind::BezierSpan:
         ADD_FAILURE() << "a curve of kind " << static_cast<int>(curve.kind);
         break;
     }
