@@ -25,14 +25,6 @@ const std::map<std::string, std::string>& KnownDegenerateRuns() {
   static const std::map<std::string, std::string> known = {
       {"ViewGenerateTest.EmptyTreesGiveOnlyAnAxisCrossOfLengthZero",
        "an end view of no outer element: an axis cross of length 0"},
-      {"WormSection.WithoutDataDrawsAPointSizedSectionAndKeepsTheRow",
-       "a worm section without data: circles of radius 0 and axis lines of length 0"},
-      {"Table/ShaftKeyway.NotchFromTheTable/WiderKeyFindsNoRow",
-       "a shaft keyway with no table row: corner arcs of radius 0"},
-      {"Views/BevelGearTest.TipCircleAndConeCirclesOfTheCase/NoGearSelected",
-       "a bevel gear view without its gear's data: circles of radius 0"},
-      {"Views/BevelGearTest.TipCircleAndConeCirclesOfTheCase/MissingData",
-       "a bevel gear view without data: circles of radius 0"},
       {"Views/BlindHoleTest.OpeningAndChamferCircle/MissingWords",
        "a blind hole view without words: circles of radius 0"},
       {"Views/CentreHoleForms.DetailCirclesAndOutline/NoRow",
@@ -43,8 +35,6 @@ const std::map<std::string, std::string>& KnownDegenerateRuns() {
        "a cone view without words: circles of radius 0"},
       {"Views/SphereTest.OutlineAndFlatFaceOfTheFacingEnd/MissingWords",
        "a sphere view without words: circles of radius 0"},
-      {"Views/WormViewTest.CirclesOfTheFigure/WormWithoutData",
-       "a worm view without data: circles of radius 0"},
   };
   return known;
 }
