@@ -23,8 +23,6 @@ std::string Describe(const char* what, host::HostRef ref, double value) {
 // line here.
 const std::map<std::string, std::string>& KnownDegenerateRuns() {
   static const std::map<std::string, std::string> known = {
-      {"ViewGenerateTest.EmptyTreesGiveOnlyAnAxisCrossOfLengthZero",
-       "an end view of no outer element: an axis cross of length 0"},
       {"Views/BlindHoleTest.OpeningAndChamferCircle/MissingWords",
        "a blind hole view without words: circles of radius 0"},
       {"Views/CentreHoleForms.DetailCirclesAndOutline/NoRow",
@@ -37,12 +35,6 @@ const std::map<std::string, std::string>& KnownDegenerateRuns() {
        "a sphere view without words: circles of radius 0"},
   };
   return known;
-}
-
-// The end view of a shaft with bores only: its axis cross, sized by the outer elements, has
-// length 0 (the generator's, not the thread's).
-bool InnerOnlyThreadView(const std::string& name) {
-  return name.rfind("Views/ThreadViewCases.CarrierFigureAndArc/Inner", 0) == 0;
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void ExpectNoDegenerateCurves() {
   const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
   const std::string name =
       info == nullptr ? std::string() : std::string(info->test_suite_name()) + "." + info->name();
-  if (KnownDegenerateRuns().contains(name) || InnerOnlyThreadView(name)) return;
+  if (KnownDegenerateRuns().contains(name)) return;
   EXPECT_EQ(DegenerateCurves(), std::vector<std::string>{});
 }
 
