@@ -213,6 +213,11 @@ HostRef CircleOutline(double d);
 // A circle of radius r about (0, 0) in the style, or nothing (0) when r is not above 0: data that
 // give a circle no size draw none.
 HostRef CircleOfSize(double r, int32_t style);
+// Whether a figure of that size (a diameter, a polygon's size) is one at all: data that give it no
+// size above 0 (a missing word reads as 0) make no figure, and the element then draws nothing.
+inline bool MakesFigure(double size) {
+  return size > 0.0;
+}
 
 // Pushes the exact inverse of the shaft's system (as the generator pushed it, T(X, Y) R(angle)),
 // so that what follows is drawn in the current view's own system; PopShaftInverse undoes it.

@@ -1,6 +1,7 @@
 // The blind-hole view: a plain bore figure whose chamfer circle does not depend on the side.
 #include "views/blind_hole.h"
 
+#include "sections/section_frame.h"
 #include "views/cylinder.h"
 
 namespace views {
@@ -19,6 +20,8 @@ TBlindHoleView::TBlindHoleView(TViewContext& context, TGenerateConfig config,
 }
 
 HostRef TBlindHoleView::DrawEndFigure() {
+  // No opening, no figure: not even the chamfer circle that would stand around it.
+  if (!sections::MakesFigure(D)) return 0;
   MakeDetail();
   AddChamferCircle(*this, D, ChamferLength, ChamferAngle, kOutward);
   return Circle(0, 0, D / 2, linestyle::kMain);

@@ -23,16 +23,10 @@ std::string Describe(const char* what, host::HostRef ref, double value) {
 // line here.
 const std::map<std::string, std::string>& KnownDegenerateRuns() {
   static const std::map<std::string, std::string> known = {
-      {"Views/BlindHoleTest.OpeningAndChamferCircle/MissingWords",
-       "a blind hole view without words: circles of radius 0"},
       {"Views/CentreHoleForms.DetailCirclesAndOutline/NoRow",
        "a centre hole view with no table row: circles of radius 0"},
       {"Views/CentreHoleForms.DetailCirclesAndOutline/NoRowThreaded",
        "a threaded centre hole view with no table row: circles and arcs of radius 0"},
-      {"Views/ConeOutTest.OutlineDetailAndStoredDiameter/MissingWords",
-       "a cone view without words: circles of radius 0"},
-      {"Views/SphereTest.OutlineAndFlatFaceOfTheFacingEnd/MissingWords",
-       "a sphere view without words: circles of radius 0"},
   };
   return known;
 }

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                     HoleCase{"ChamferOfAngleZero", ViewSide::Right, Words({0, 10, 1, 0}), {5}},
                     // 5 + 10 * TanD(-45) would be a negative radius: no circle.
                     HoleCase{"ChamferBeyondTheAxis", ViewSide::Left, Words({0, 10, 10, -45}), {5}},
-                    HoleCase{"MissingWords", ViewSide::Right, "", {0}}),
+                    // No diameter, no opening: nothing, not even the chamfer's circle.
+                    HoleCase{"ChamferWithoutDiameter", ViewSide::Left, Words({0, 0, 1, 45}), {}},
+                    HoleCase{"MissingWords", ViewSide::Right, "", {}}),
     [](const testing::TestParamInfo<HoleCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
