@@ -1,7 +1,8 @@
 // Sections of elements whose data make no figure, through the entry point: a worm without
-// calculation data, ring grooves and keyways whose size has no table row. Each case states what
-// the user gets at the cut: no section at all, or the carrier's plain circles, never a circle of
-// no size, a flank running to the axis or the flat lid of a keyway of no depth.
+// calculation data, ring grooves and keyways whose size has no table row, plain elements and
+// polygons without words, threads of no minor diameter. Each case states what the user gets at
+// the cut: no section at all, or the carrier's plain circles, never a circle of no size, a flank
+// running to the axis or the flat lid of a keyway of no depth.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -200,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      1,
                      {}},
+        // A metric pitch of 10 on a step of 10 leaves a minor diameter of 10 - 2 x 10 x 0.54126:
+        // no thread, the carrier's plain circle, on a shaft and in a bore.
+        NoFigureCase{"ThreadOfNoMinorDiameterLeavesTheCarrier",
+                     {Step(10, {{803, 0, 100, Words({30, 10, 0, 2})}})},
+                     {},
+                     10,
+                     {5}},
+        NoFigureCase{"BoreThreadOfNoMinorDiameterLeavesTheCarrierBore",
+                     {Step(60)},
+                     {Step(10, {{804, 0, 100, Words({30, 10, 0, 2})}})},
+                     10,
+                     {5, 30}},
         // A cone from 40 down to a point has no section at its tip.
         NoFigureCase{"ConeAtItsPointDrawsNoSection",
                      {ElementSpec(2, 0, 100, Words({0, 40, 0}))},

@@ -1,8 +1,8 @@
 // End views of elements whose data make no figure, through the entry points: a worm or a bevel
 // gear without calculation data, features hung at the top level of a tree (no carrier), hub keyways
-// whose size has no table row. Each case states what the user sees: the other elements' circles,
-// the carrier bore's plain circle, never a circle of no size or a figure lost behind a feature that
-// drew none.
+// whose size has no table row, plain elements, polygons and holes without words, threads of no
+// minor diameter. Each case states what the user sees: the other elements' circles, the carrier's
+// plain circle, never a circle of no size or a figure lost behind a feature that drew none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -229,6 +229,18 @@ INSTANTIATE_TEST_SUITE_P(
                      {Step(0, 100, 40)},
                      {ElementSpec(6, 0, 50), Step(50, 100, 10)},
                      {5, 20}},
+        // A metric pitch of 10 on a carrier of 10 leaves no minor diameter: no thread figure,
+        // and the carrier draws its plain circle.
+        NoFigureCase{"ThreadOfNoMinorDiameter",
+                     ViewSide::Left,
+                     {Step(0, 100, 10, {{803, 0, 100, Thread(30, 10, 2)}})},
+                     {},
+                     {5}},
+        NoFigureCase{"BoreThreadOfNoMinorDiameter",
+                     ViewSide::Right,
+                     {Step(0, 100, 60)},
+                     {Step(0, 100, 10, {{804, 0, 100, Thread(30, 10, 1)}})},
+                     {5, 30}},
         // Nothing outer makes a figure: the view is empty, without an axis cross.
         NoFigureCase{
             "OnlyAnElementWithoutWords", ViewSide::Right, {ElementSpec(1, 0, 100)}, {}, {}}),
