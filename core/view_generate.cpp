@@ -189,9 +189,12 @@ void TShaftViewGenerate::FinishView() {
   AddObjGroup(whole, left ? Context.LeftResult : Context.RightResult);
   AddObjGroup(whole, left ? Context.LeftBoreResult : Context.RightBoreResult);
 
-  const double half = kAxisCrossFactor * diameter / 2;
-  AddObjGroup(whole, LineSeg(-half, 0, half, 0, linestyle::kAxis));
-  AddObjGroup(whole, LineSeg(0, -half, 0, half, linestyle::kAxis));
+  // The cross spans the largest outer figure; without one there is nothing to cross.
+  if (diameter > 0.0) {
+    const double half = kAxisCrossFactor * diameter / 2;
+    AddObjGroup(whole, LineSeg(-half, 0, half, 0, linestyle::kAxis));
+    AddObjGroup(whole, LineSeg(0, -half, 0, half, linestyle::kAxis));
+  }
 
   // Left view beside the shaft's end, right view before its origin.
   double& viewX = left ? Context.ViewXLeft : Context.ViewXRight;

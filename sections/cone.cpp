@@ -112,6 +112,7 @@ void TConeOutSection::Compute() {
       d = k.D2 - 2 * AxialDistance(cut, x2 - k.c2) * host::TanD(k.a2);
     drawnDiameter_ = d;
   }
+  if (!MakesFigure(drawnDiameter_)) return;
   // Every section of the cone stands in the row by its larger end; its marks fit the cut.
   DrawAndAdvance({std::max(Cone.D1, Cone.D2), drawnDiameter_});
 }
@@ -160,6 +161,7 @@ void TConeIntSection::Compute() {
   } else {
     return;
   }
+  if (!MakesFigure(drawnDiameter_)) return;
   DrawInner();
 }
 

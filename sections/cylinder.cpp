@@ -83,6 +83,7 @@ void TCylinderOutSection::Compute() {
       d = W.D + 2 * W.end.OuterRadiusChange(AxialDistance(cut, x2 - l2));
     drawnDiameter_ = d;
   }
+  if (!MakesFigure(drawnDiameter_)) return;
   DrawAndAdvance(SectionSize::Of(drawnDiameter_));
 }
 
@@ -130,6 +131,7 @@ void TCylinderIntSection::Compute() {
   } else {
     return;
   }
+  if (!MakesFigure(drawnDiameter_)) return;
   DrawInner();
 }
 

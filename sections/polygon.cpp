@@ -45,6 +45,7 @@ void TSquareOutSection::Compute() {
   ReadMainViewScale();
   if (Line.OuterDrawn == 1) return;
   if (!InStep(*Element, Line.CutX)) return;
+  if (!MakesFigure(S)) return;
   DrawAndAdvance(SectionSize::Of(S));
 }
 
@@ -69,6 +70,7 @@ TSquareIntSection::TSquareIntSection(TSectionLineParam& line, const TGenerateCon
 void TSquareIntSection::Compute() {
   if (!SectionOpen()) return;
   if (!InStep(*Element, Line.CutX)) return;
+  if (!MakesFigure(S)) return;
   DrawInner();
 }
 
@@ -93,6 +95,7 @@ void THexgranOutSection::Compute() {
   ReadMainViewScale();
   if (Line.OuterDrawn == 1) return;
   if (!InStep(*Element, Line.CutX)) return;
+  if (!MakesFigure(R)) return;
   // Place, row pitch, axis lines and designation all count with the size across the corners.
   DrawAndAdvance(SectionSize::Of(2 * R));
 }

@@ -217,6 +217,11 @@ HostRef CircleOutline(double d);
 // A circle of radius r about (0, 0) in the style, or nothing (0) when r is not above 0: data that
 // give a circle no size draw none.
 HostRef CircleOfSize(double r, int32_t style);
+// Whether a figure of that size (a diameter, a polygon's size) is one at all: data that give it no
+// size above 0 (a missing word reads as 0) make no figure, and the element then draws nothing.
+inline bool MakesFigure(double size) {
+  return size > 0.0;
+}
 
 // Deletes the contour objects a group holds (the never-drawn loops a hatch or a clip was made
 // from), leaving its other members and the group itself.

@@ -79,6 +79,7 @@ void TSpheraOutSection::Compute() {
     if (count < 1) return;
     drawnDiameter_ = std::fabs(2 * ys[0]);
   }
+  if (!MakesFigure(drawnDiameter_)) return;
   DrawAndAdvance(SectionSize::Of(drawnDiameter_));
 }
 

@@ -165,6 +165,9 @@ void TThreadOutSection::Compute() {
   // A thread outside any carrier has no place along the axis.
   if (Carrier == nullptr) return;
   if (!CutInThread(T, *Carrier, Line.CutX)) return;
+  // A pitch too coarse for the carrier leaves no minor diameter: no thread, and the carrier,
+  // visited next, draws its plain section.
+  if (!MakesFigure(T.MinorDiameter)) return;
   cut_ = ThreadCutAt(T, *Carrier, Line.CutX, Undercut);
   DrawAndAdvance(SectionSize::Of(cut_.DrawnDiameter));
 }
@@ -193,6 +196,8 @@ void TThreadIntSection::Compute() {
   if (!SectionOpen()) return;
   if (Carrier == nullptr) return;
   if (!CutInThread(T, *Carrier, Line.CutX)) return;
+  // No minor diameter: no thread, and the carrier bore draws its plain circle.
+  if (!MakesFigure(T.MinorDiameter)) return;
   cut_ = ThreadCutAt(T, *Carrier, Line.CutX, Undercut);
   DrawInner();
 }

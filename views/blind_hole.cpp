@@ -2,6 +2,7 @@
 // nothing for a hole of no diameter.
 #include "views/blind_hole.h"
 
+#include "sections/section_frame.h"
 #include "views/cylinder.h"
 
 namespace views {
@@ -25,6 +26,8 @@ TBlindHoleView::TBlindHoleView(TViewContext& context, TGenerateConfig config,
 }
 
 HostRef TBlindHoleView::DrawEndFigure() {
+  // No opening, no figure: not even the chamfer circle that would stand around it.
+  if (!sections::MakesFigure(D)) return 0;
   MakeDetail();
   AddChamferCircle(*this, D, ChamferLength, ChamferAngle, kOutward);
   return Circle(0, 0, D / 2, linestyle::kMain);

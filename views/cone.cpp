@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/geometry.h"
+#include "sections/section_frame.h"
 #include "views/cylinder.h"
 
 namespace views {
@@ -57,15 +58,19 @@ bool TConeOutView::SphereNeighbourRule() {
 }
 
 HostRef TConeOutView::DrawEndFigure() {
-  MakeDetail();
   OutlineDiameter = std::max(Cone.D1, Cone.D2);
   const bool rule = SphereNeighbourRule();
+  if (!sections::MakesFigure(OutlineDiameter)) return 0;
+  MakeDetail();
+  // The smaller end is seen inside the outline, unless the rule made it the outline; a pointed
+  // end has no circle.
   if (LeftView()) {
-    // The smaller end is seen inside the outline, unless the rule made it the outline.
-    if (!rule && Cone.D1 < Cone.D2) AddDetail(Circle(0, 0, Cone.D1 / 2, linestyle::kMain));
+    if (!rule && Cone.D1 < Cone.D2)
+      AddDetail(sections::CircleOfSize(Cone.D1 / 2, linestyle::kMain));
     AddChamferCircle(*this, Cone.D1, Cone.c1, Cone.a1, kInward);
   } else {
-    if (!rule && Cone.D1 > Cone.D2) AddDetail(Circle(0, 0, Cone.D2 / 2, linestyle::kMain));
+    if (!rule && Cone.D1 > Cone.D2)
+      AddDetail(sections::CircleOfSize(Cone.D2 / 2, linestyle::kMain));
     AddChamferCircle(*this, Cone.D2, Cone.c2, Cone.a2, kInward);
   }
   return Circle(0, 0, OutlineDiameter / 2, linestyle::kMain);
@@ -83,8 +88,10 @@ TConeIntView::TConeIntView(TViewContext& context, TGenerateConfig config,
 }
 
 HostRef TConeIntView::DrawEndFigure() {
+  // The opening is the narrower end; the wider facing end is seen around it. An opening of no
+  // size shows nothing.
+  if (!sections::MakesFigure(std::min(Cone.D1, Cone.D2))) return 0;
   MakeDetail();
-  // The opening is the narrower end; the wider facing end is seen around it.
   if (LeftView()) {
     if (Cone.D1 > Cone.D2) AddDetail(Circle(0, 0, Cone.D1 / 2, linestyle::kMain));
     AddChamferCircle(*this, Cone.D1, Cone.c1, Cone.a1, kOutward);

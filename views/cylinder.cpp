@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/geometry.h"
+#include "sections/section_frame.h"
 
 namespace views {
 
@@ -66,6 +67,8 @@ TCylinderWords ReadCylinderWords(const core::TParamValues& params) {
 }
 
 HostRef DrawCylinderFigure(TViewFrame& frame, const TCylinderWords& words, int toward) {
+  // No diameter, no figure: not even the edge circle, which a bore's chamfer would put around it.
+  if (!sections::MakesFigure(words.D)) return 0;
   frame.MakeDetail();
   const TCylinderEnd& facing = frame.LeftView() ? words.Left : words.Right;
   AddEdgeCircle(frame, words.D, facing, toward);

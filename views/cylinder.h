@@ -67,7 +67,8 @@ class TCylinderIntView : public TViewFrame {
 };
 
 // The cylinder's figure as both classes and the thread views draw it: the detail group with
-// the facing end's edge circle, then the outline circle, which is returned.
+// the facing end's edge circle, then the outline circle, which is returned. Without a diameter
+// above 0 there is no figure: nothing is drawn and 0 is returned.
 HostRef DrawCylinderFigure(TViewFrame& frame, const TCylinderWords& words, int toward);
 
 }  // namespace views

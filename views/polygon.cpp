@@ -2,6 +2,8 @@
 // unturned with their sides parallel to the axes. None of them has detail.
 #include "views/polygon.h"
 
+#include "sections/section_frame.h"
+
 namespace views {
 
 using namespace host;
@@ -17,6 +19,7 @@ constexpr double kHexagonTurn = 90.0;  // degrees
 }  // namespace
 
 GroupRef DrawPolygonOutline(int32_t sides, double size, uint8_t describe, double turn) {
+  if (!sections::MakesFigure(size)) return 0;
   const GroupRef outline = NewGroup(/*temporary=*/0);
   EndGroup();
   PolygonBlock block{};

@@ -10,7 +10,8 @@ namespace views {
 
 // A group holding one regular polygon centred on the axis, of radius S/2 (word 1 S), drawn with
 // style 1 under a pushed turn of `turn` degrees about the axis. `describe` 0 puts the vertices
-// on the circle, 1 makes the sides touch it (the host's PolygonBlock).
+// on the circle, 1 makes the sides touch it (the host's PolygonBlock). None (0) for a size not
+// above 0: no polygon of no size.
 GroupRef DrawPolygonOutline(int32_t sides, double size, uint8_t describe, double turn);
 
 class THexgranOutView : public TViewFrame {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "sections/section_frame.h"
+
 namespace views {
 
 using namespace host;
@@ -43,6 +45,7 @@ TSpheraOutView::TSpheraOutView(TViewContext& context, TGenerateConfig config,
 }
 
 HostRef TSpheraOutView::DrawEndFigure() {
+  if (!sections::MakesFigure(Words.D)) return 0;
   MakeDetail();
   const bool cut = LeftView() ? StartCut(Words.CutCode) : EndCut(Words.CutCode);
   const double h = LeftView() ? Words.StartCapHeight : Words.EndCapHeight;

@@ -33,7 +33,10 @@ TThreadView::TThreadView(TViewContext& context, const TGenerateConfig& config,
 
   const bool reaches =
       (LeftView() ? EndCode == kRunsOutLeft : EndCode == kRunsOutRight) || SpansCarrier();
-  RunReplacingFeature(contour, NominalDiameter, reaches, RightMerge::Plain,
+  // A pitch too coarse for the carrier leaves no minor diameter: no thread figure, and the
+  // carrier draws its plain one, as where the thread does not reach the facing end.
+  const bool figure = sections::MakesFigure(MinorDiameter);
+  RunReplacingFeature(contour, NominalDiameter, reaches && figure, RightMerge::Plain,
                       [this] { return DrawEndFigure(); });
   CopyBack();
 }

@@ -168,17 +168,32 @@ TEST_F(ViewGenerateTest, MacroModeMarksTheViewWithItsAttribute) {
 
 // ---- trees ----------------------------------------------------------------------------------
 
-TEST_F(ViewGenerateTest, EmptyTreesGiveOnlyAnAxisCrossOfLengthZero) {
+// Without an outer element there is nothing to cross: the view is stored and placed all the same,
+// with no axis cross, and a second run replaces it.
+TEST_F(ViewGenerateTest, EmptyTreesGiveAnEmptyViewWithoutAxisCross) {
   for (const ViewSide side : {ViewSide::Left, ViewSide::Right}) {
+    SCOPED_TRACE(side == ViewSide::Left ? "left" : "right");
     host::NewShaftDocument(/*type=*/1);
     TestShaft shaft(testsupport::MakeShaftParam(80, /*id=*/3));
-    RunView(side, shaft);
+    for (int run = 0; run < 2; ++run) RunView(side, shaft);
     const GroupRef view = host::GetGroup(side == ViewSide::Left ? "31" : "32");
     ASSERT_NE(view, 0);
-    EXPECT_EQ(host::GroupMembers(view).size(), 2u);
-    EXPECT_EQ(CrossHalfLength(view), 0.0);
-    EXPECT_NEAR(CrossCentre(view).x, side == ViewSide::Left ? 80 : 0, kTol);
+    EXPECT_THAT(RoundPieces(view), IsEmpty());
+    EXPECT_THAT(host::Objects(host::objtype::kSegment), IsEmpty());
+    EXPECT_THAT(host::CheckDocument(), IsEmpty());
   }
+}
+
+// Bores alone: the view shows the nearer bore's circle, and no cross sized by no outer figure.
+TEST_F(ViewGenerateTest, BoresAloneDrawNoAxisCross) {
+  TestShaft shaft(testsupport::MakeShaftParam(100, /*id=*/4));
+  shaft.AddInner({Cylinder(0, 50, 20), Cylinder(50, 100, 30)});
+  RunView(ViewSide::Left, shaft);
+  const GroupRef view = host::GetGroup("41");
+  ASSERT_NE(view, 0);
+  EXPECT_THAT(Radii(view), ElementsAre(DoubleNear(10, kTol)));
+  EXPECT_THAT(testsupport::AxisSegments(view), IsEmpty());
+  EXPECT_THAT(host::CheckDocument(), IsEmpty());
 }
 
 struct BoreCase {

@@ -1,7 +1,8 @@
 // Sections of elements whose data make no figure, through the entry point: a worm without
-// calculation data, ring grooves and keyways whose size has no table row. Each case states what
-// the user gets at the cut: no section at all, or the carrier's plain circles, never a circle of
-// no size, a flank running to the axis or the flat lid of a keyway of no depth.
+// calculation data, ring grooves and keyways whose size has no table row, plain elements and
+// polygons without words, threads of no minor diameter. Each case states what the user gets at
+// the cut: no section at all, or the carrier's plain circles, never a circle of no size, a flank
+// running to the axis or the flat lid of a keyway of no depth.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ using host::objtype::kArc;
 using host::objtype::kCircle;
 using host::objtype::kHatch;
 using host::objtype::kParagraph;
+using host::objtype::kPolygon;
 using host::objtype::kSegment;
 using testing::DoubleNear;
 using testing::Pointwise;
@@ -85,8 +87,10 @@ TEST_P(NoFigureSections, DrawsTheCarrierOrNothing) {
   for (HostRef r : Circles()) radii.push_back(host::SheetCurve(r).r);
   std::sort(radii.begin(), radii.end());
   EXPECT_THAT(radii, Pointwise(DoubleNear(1e-9), c.radii));
-  // Plain circles only: no notch, no arc of a corner; the only lines are the axis lines.
+  // Plain circles only: no notch, no arc of a corner, no polygon; the only lines are the axis
+  // lines.
   EXPECT_TRUE(host::Objects(kArc).empty());
+  EXPECT_TRUE(host::Objects(kPolygon).empty());
   const auto segments = host::Objects(kSegment);
   for (HostRef s : segments) {
     const host::geom::Curve line = host::SheetCurve(s);
@@ -167,7 +171,54 @@ INSTANTIATE_TEST_SUITE_P(
                      {Step(60)},
                      {Step(30, {{877, 0, 100, Key(8, 0, 0)}})},
                      50,
-                     {15, 30}}),
+                     {15, 30}},
+        // Missing words read as 0: an element of no diameter or size has no section, and a bore
+        // of none leaves the shaft its plain circle.
+        NoFigureCase{"CylinderWithoutWordsDrawsNoSection", {ElementSpec(1, 0, 100)}, {}, 50, {}},
+        NoFigureCase{"ConeWithoutWordsDrawsNoSection", {ElementSpec(2, 0, 100)}, {}, 50, {}},
+        NoFigureCase{"SphereWithoutWordsDrawsNoSection", {ElementSpec(894, 0, 100)}, {}, 50, {}},
+        NoFigureCase{"SquareWithoutWordsDrawsNoSection", {ElementSpec(14, 0, 100)}, {}, 50, {}},
+        NoFigureCase{"HexagonWithoutWordsDrawsNoSection", {ElementSpec(4, 0, 100)}, {}, 50, {}},
+        NoFigureCase{"BoreWithoutWordsLeavesTheShaftsCircle",
+                     {Step(40)},
+                     {ElementSpec(1, 0, 100)},
+                     50,
+                     {20}},
+        NoFigureCase{"ConicalBoreWithoutWordsLeavesTheShaftsCircle",
+                     {Step(40)},
+                     {ElementSpec(2, 0, 100)},
+                     50,
+                     {20}},
+        NoFigureCase{"SquareHoleWithoutWordsLeavesTheShaftsCircle",
+                     {Step(40)},
+                     {ElementSpec(14, 0, 100)},
+                     50,
+                     {20}},
+        // A chamfer 10 long at 45 degrees on a step of 10 runs below the axis: 1 from the start
+        // the section would be a circle of diameter 10 - 2 x 9.
+        NoFigureCase{"CylinderChamferPastTheAxisDrawsNoSection",
+                     {ElementSpec(1, 0, 100, Words({0, 10, 10, 45, 0}))},
+                     {},
+                     1,
+                     {}},
+        // A metric pitch of 10 on a step of 10 leaves a minor diameter of 10 - 2 x 10 x 0.54126:
+        // no thread, the carrier's plain circle, on a shaft and in a bore.
+        NoFigureCase{"ThreadOfNoMinorDiameterLeavesTheCarrier",
+                     {Step(10, {{803, 0, 100, Words({30, 10, 0, 2})}})},
+                     {},
+                     10,
+                     {5}},
+        NoFigureCase{"BoreThreadOfNoMinorDiameterLeavesTheCarrierBore",
+                     {Step(60)},
+                     {Step(10, {{804, 0, 100, Words({30, 10, 0, 2})}})},
+                     10,
+                     {5, 30}},
+        // A cone from 40 down to a point has no section at its tip.
+        NoFigureCase{"ConeAtItsPointDrawsNoSection",
+                     {ElementSpec(2, 0, 100, Words({0, 40, 0}))},
+                     {},
+                     100,
+                     {}}),
     [](const testing::TestParamInfo<NoFigureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

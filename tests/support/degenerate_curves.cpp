@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 
 #include "host/document.h"
 
@@ -16,37 +15,6 @@ constexpr double kNoExtent = 1e-9;
 
 std::string Describe(const char* what, host::HostRef ref, double value) {
   return std::string(what) + " (object " + std::to_string(ref) + ": " + std::to_string(value) + ")";
-}
-
-// Runs whose data are known to reach the drawing as curves without extent, by full test name,
-// each with what it draws. Each is a fault of its family still to mend; mending it removes its
-// line here.
-const std::map<std::string, std::string>& KnownDegenerateRuns() {
-  static const std::map<std::string, std::string> known = {
-      {"ViewGenerateTest.EmptyTreesGiveOnlyAnAxisCrossOfLengthZero",
-       "an end view of no outer element: an axis cross of length 0"},
-      {"WormSection.WithoutDataDrawsAPointSizedSectionAndKeepsTheRow",
-       "a worm section without data: circles of radius 0 and axis lines of length 0"},
-      {"Table/ShaftKeyway.NotchFromTheTable/WiderKeyFindsNoRow",
-       "a shaft keyway with no table row: corner arcs of radius 0"},
-      {"Views/BevelGearTest.TipCircleAndConeCirclesOfTheCase/NoGearSelected",
-       "a bevel gear view without its gear's data: circles of radius 0"},
-      {"Views/BevelGearTest.TipCircleAndConeCirclesOfTheCase/MissingData",
-       "a bevel gear view without data: circles of radius 0"},
-      {"Views/ConeOutTest.OutlineDetailAndStoredDiameter/MissingWords",
-       "a cone view without words: circles of radius 0"},
-      {"Views/SphereTest.OutlineAndFlatFaceOfTheFacingEnd/MissingWords",
-       "a sphere view without words: circles of radius 0"},
-      {"Views/WormViewTest.CirclesOfTheFigure/WormWithoutData",
-       "a worm view without data: circles of radius 0"},
-  };
-  return known;
-}
-
-// The end view of a shaft with bores only: its axis cross, sized by the outer elements, has
-// length 0 (the generator's, not the thread's).
-bool InnerOnlyThreadView(const std::string& name) {
-  return name.rfind("Views/ThreadViewCases.CarrierFigureAndArc/Inner", 0) == 0;
 }
 
 }  // namespace
@@ -73,10 +41,6 @@ std::vector<std::string> DegenerateCurves() {
 }
 
 void ExpectNoDegenerateCurves() {
-  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name =
-      info == nullptr ? std::string() : std::string(info->test_suite_name()) + "." + info->name();
-  if (KnownDegenerateRuns().contains(name) || InnerOnlyThreadView(name)) return;
   EXPECT_EQ(DegenerateCurves(), std::vector<std::string>{});
 }
 

@@ -34,9 +34,12 @@ std::string Sphere(double atStart, double atEnd) {
   return Words({40, 0, 0, 0, 0, atStart, 0, atEnd});
 }
 
-std::vector<double> Sorted(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values;
+// The radii of a figure, ascending: the detail's and the outline's; nothing without an outline.
+std::vector<double> Figure(std::optional<double> outline, std::vector<double> detail) {
+  if (!outline) return {};
+  detail.push_back(*outline);
+  std::sort(detail.begin(), detail.end());
+  return detail;
 }
 
 struct OuterCase {
@@ -44,7 +47,7 @@ struct OuterCase {
   ViewSide side;
   std::string words;  // 1 D1, 2 D2, 3 c1, 4 a1, 5 c2, 6 a2
   std::optional<std::string> prev, next;
-  double outline;
+  std::optional<double> outline;  // none: the cone has no figure
   std::vector<double> detail;
 };
 void PrintTo(const OuterCase& c, std::ostream* os) {
@@ -66,12 +69,10 @@ TEST_P(ConeOutTest, OutlineDetailAndStoredDiameter) {
                c.next ? &next : nullptr);
 
   const bool left = c.side == ViewSide::Left;
-  std::vector<double> expected = c.detail;
-  expected.push_back(c.outline);
   EXPECT_THAT(Radii(testsupport::ResultOf(context, c.side)),
-              Pointwise(DoubleNear(kTol), Sorted(expected)));
+              Pointwise(DoubleNear(kTol), Figure(c.outline, c.detail)));
   if (!left) {
-    EXPECT_THAT(Radii(context.RightClip), ElementsAre(DoubleNear(c.outline, kTol)));
+    EXPECT_THAT(Radii(context.RightClip), Pointwise(DoubleNear(kTol), Figure(c.outline, {})));
   }
   // The larger end's diameter, whatever the rule made of the outline.
   const auto d = core::ParseParamText(c.words);
@@ -118,14 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
         OuterCase{
             "PrevSphereFilletLeftUnchanged", ViewSide::Left, kNarrowing, Sphere(0, 2), {}, 15, {}},
         OuterCase{"PrevSphereNeedsD1AboveD2", ViewSide::Right, kWidening, Sphere(0, 2), {}, 15, {}},
-        OuterCase{"MissingWords", ViewSide::Left, "", {}, {}, 0, {}}),
+        // A pointed facing end has no circle of its own inside the outline.
+        OuterCase{"PointedFacingEnd", ViewSide::Left, Words({0, 0, 30}), {}, {}, 15, {}},
+        // Missing diameters read as 0: no figure at all.
+        OuterCase{"MissingWords", ViewSide::Left, "", {}, {}, std::nullopt, {}},
+        OuterCase{"MissingWordsWithAChamfer",
+                  ViewSide::Right,
+                  Words({0, 0, 0, 0, 0, 1, 45}),
+                  {},
+                  {},
+                  std::nullopt,
+                  {}}),
     [](const testing::TestParamInfo<OuterCase>& info) { return std::string(info.param.name); });
 
 struct BoreCase {
   const char* name;
   ViewSide side;
   std::string words;
-  double outline;
+  std::optional<double> outline;  // none: the bore has no figure
   std::vector<double> detail;
 };
 void PrintTo(const BoreCase& c, std::ostream* os) {
@@ -143,12 +154,10 @@ TEST_P(ConeIntTest, OpeningIsTheNarrowerEnd) {
   TConeIntView(context, core::TGenerateConfig{}, element);
 
   const bool left = c.side == ViewSide::Left;
-  std::vector<double> expected = c.detail;
-  expected.push_back(c.outline);
   EXPECT_THAT(Radii(testsupport::BoreResultOf(context, c.side)),
-              Pointwise(DoubleNear(kTol), Sorted(expected)));
+              Pointwise(DoubleNear(kTol), Figure(c.outline, c.detail)));
   if (!left) {
-    EXPECT_THAT(Radii(context.RightBoreClip), ElementsAre(DoubleNear(c.outline, kTol)));
+    EXPECT_THAT(Radii(context.RightBoreClip), Pointwise(DoubleNear(kTol), Figure(c.outline, {})));
   }
   EXPECT_EQ(context.MaxDiameterLeft, 0.0);  // a bore keeps no diameter
   EXPECT_EQ(context.MaxDiameterRight, 0.0);
@@ -164,7 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         BoreCase{"EqualEnds", ViewSide::Left, Words({0, 20, 20}), 10, {}},
         BoreCase{"LeftChamferWidens", ViewSide::Left, Words({0, 30, 20, 1, 45}), 10, {15, 16}},
         BoreCase{"RightChamferWidens", ViewSide::Right, Words({0, 30, 20, 0, 0, 2, 45}), 10, {12}},
-        BoreCase{"ChamferOfLengthZero", ViewSide::Right, Words({0, 30, 20, 0, 0, 0, 45}), 10, {}}),
+        BoreCase{"ChamferOfLengthZero", ViewSide::Right, Words({0, 30, 20, 0, 0, 0, 45}), 10, {}},
+        // An opening of no size shows nothing, neither the wider end nor a chamfer around it.
+        BoreCase{
+            "PointedEndFacingTheView", ViewSide::Left, Words({0, 0, 20, 1, 45}), std::nullopt, {}},
+        BoreCase{"PointedEndAway", ViewSide::Right, Words({0, 0, 20}), std::nullopt, {}},
+        BoreCase{"MissingWords", ViewSide::Left, "", std::nullopt, {}}),
     [](const testing::TestParamInfo<BoreCase>& info) { return std::string(info.param.name); });
 
 // Through the generator, which hands the cone its sphere siblings: a sphere D 40 filleted onto

@@ -1,8 +1,8 @@
 // End views of elements whose data make no figure, through the entry points: a worm or a bevel
 // gear without calculation data, features hung at the top level of a tree (no carrier), hub keyways
-// whose size has no table row. Each case states what the user sees: the other elements' circles,
-// the carrier bore's plain circle, never a circle of no size or a figure lost behind a feature that
-// drew none.
+// whose size has no table row, plain elements, polygons and holes without words, threads of no
+// minor diameter. Each case states what the user sees: the other elements' circles, the carrier's
+// plain circle, never a circle of no size or a figure lost behind a feature that drew none.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,6 +79,7 @@ TEST_P(NoFigureViews, OthersDrawTheirFigures) {
   ASSERT_NE(view, 0);
 
   std::vector<double> radii;
+  int segments = 0;
   for (const Curve& curve : host::SheetCurves(view)) {
     switch (curve.kind) {
       case CurveKind::Circle:
@@ -88,6 +89,7 @@ TEST_P(NoFigureViews, OthersDrawTheirFigures) {
         // The axis cross alone, of the largest circle's size.
         EXPECT_EQ(curve.style, host::linestyle::kAxis);
         EXPECT_GT(std::hypot(curve.p1.x - curve.p0.x, curve.p1.y - curve.p0.y), 0);
+        ++segments;
         break;
       case CurveKind::Arc:
       case CurveKind::Bezier:
@@ -99,6 +101,10 @@ TEST_P(NoFigureViews, OthersDrawTheirFigures) {
   }
   std::sort(radii.begin(), radii.end());
   EXPECT_THAT(radii, Pointwise(DoubleNear(1e-9), c.radii));
+  // A view of no figure at all has nothing to cross.
+  if (c.radii.empty()) {
+    EXPECT_EQ(segments, 0);
+  }
   for (const host::HostRef r : host::Objects(host::objtype::kCircle))
     EXPECT_GT(host::SheetCurve(r).r, 0);
   EXPECT_THAT(host::CheckDocument(), testing::IsEmpty());
@@ -174,7 +180,71 @@ INSTANTIATE_TEST_SUITE_P(
                      ViewSide::Right,
                      {Step(0, 100, 60)},
                      {Step(0, 100, 40, {{876, 0, 100, Words({12})}})},
-                     {20, 30}}),
+                     {20, 30}},
+        // Missing words read as 0: an element of no diameter or size draws nothing, and the
+        // elements around it draw their own figures.
+        NoFigureCase{"CylinderWithoutWords",
+                     ViewSide::Left,
+                     {ElementSpec(1, 0, 50), Step(50, 100, 40)},
+                     {},
+                     {20}},
+        NoFigureCase{"ConeWithoutWords",
+                     ViewSide::Right,
+                     {Step(0, 50, 40), ElementSpec(2, 50, 100)},
+                     {},
+                     {20}},
+        NoFigureCase{"SphereWithoutWords",
+                     ViewSide::Left,
+                     {ElementSpec(894, 0, 50), Step(50, 100, 40)},
+                     {},
+                     {20}},
+        NoFigureCase{"HexagonWithoutWords",
+                     ViewSide::Right,
+                     {Step(0, 50, 40), ElementSpec(4, 50, 100)},
+                     {},
+                     {20}},
+        NoFigureCase{"SquareWithoutWords",
+                     ViewSide::Left,
+                     {ElementSpec(14, 0, 50), Step(50, 100, 40)},
+                     {},
+                     {20}},
+        // The bore entered first has no opening: the bore behind it keeps its circle, and a
+        // chamfer 2 long draws no circle around a bore of no diameter.
+        NoFigureCase{"BoreOfNoDiameterWithAChamfer",
+                     ViewSide::Left,
+                     {Step(0, 100, 40)},
+                     {ElementSpec(1, 0, 50, Words({0, 0, 2, 45, 0})), Step(50, 100, 10)},
+                     {5, 20}},
+        NoFigureCase{"ConicalBoreWithoutWords",
+                     ViewSide::Right,
+                     {Step(0, 100, 40)},
+                     {Step(0, 50, 10), ElementSpec(2, 50, 100)},
+                     {5, 20}},
+        NoFigureCase{"SquareHoleWithoutWords",
+                     ViewSide::Left,
+                     {Step(0, 100, 40)},
+                     {ElementSpec(14, 0, 50), Step(50, 100, 10)},
+                     {5, 20}},
+        NoFigureCase{"BlindHoleWithoutWords",
+                     ViewSide::Left,
+                     {Step(0, 100, 40)},
+                     {ElementSpec(6, 0, 50), Step(50, 100, 10)},
+                     {5, 20}},
+        // A metric pitch of 10 on a carrier of 10 leaves no minor diameter: no thread figure,
+        // and the carrier draws its plain circle.
+        NoFigureCase{"ThreadOfNoMinorDiameter",
+                     ViewSide::Left,
+                     {Step(0, 100, 10, {{803, 0, 100, Thread(30, 10, 2)}})},
+                     {},
+                     {5}},
+        NoFigureCase{"BoreThreadOfNoMinorDiameter",
+                     ViewSide::Right,
+                     {Step(0, 100, 60)},
+                     {Step(0, 100, 10, {{804, 0, 100, Thread(30, 10, 1)}})},
+                     {5, 30}},
+        // Nothing outer makes a figure: the view is empty, without an axis cross.
+        NoFigureCase{
+            "OnlyAnElementWithoutWords", ViewSide::Right, {ElementSpec(1, 0, 100)}, {}, {}}),
     [](const testing::TestParamInfo<NoFigureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
             "StartCutSeenOnTheLeft", ViewSide::Left, Words({40, 2, 4, 10}), {kStartFace, 20}},
         SphereCase{"StartCutNotSeenOnTheRight", ViewSide::Right, Words({40, 2, 4, 10}), {20}},
         SphereCase{"NoCut", ViewSide::Left, Words({40, 0, 4, 10}), {20}},
-        SphereCase{"MissingWords", ViewSide::Right, "", {0}},
+        // No diameter: no figure.
+        SphereCase{"MissingWords", ViewSide::Right, "", {}},
         // Cap heights that leave no flat face: no circle, and nothing not finite.
         SphereCase{"CapHigherThanTheSphere", ViewSide::Left, Words({40, 3, 4, 50}), {20}},
         SphereCase{"CapOfNegativeHeight", ViewSide::Right, Words({40, 3, -4, 10}), {20}},
