@@ -591,8 +591,8 @@ class ExampleKinds : public testing::TestWithParam<KindCase> {
                                        (kExamples / "all-Shaft.Ini").string()};
       for (const Pt& p : Picks(slug, job))
         args.push_back("--pick=" + std::to_string(p.x) + "," + std::to_string(p.y));
-      const testsupport::ProgramResult r =
-          testsupport::RunProgram(SHAFTDRAW_EXE, args, dir_ / "out.txt", dir_ / "err.txt");
+      const testsupport::ProgramRun r =
+          testsupport::RunProgram(SHAFTDRAW_EXE, args, dir_ / "err.txt");
       ASSERT_EQ(r.code, 0) << job << ": " << r.err;
     }
     testsupport::LoadSavedDrawing(drawing);

@@ -59,7 +59,7 @@ TEST_P(HostileNumberTest, EveryJobGivesWhatTheUserIsToldOrAFiniteDrawing) {
   for (int round = 0; round < 2; ++round) {
     for (const char* job : {"sections", "left", "right"}) {
       SCOPED_TRACE(job);
-      const testsupport::ProgramResult r =
+      const testsupport::ProgramRun r =
           folder_.Run(SHAFTDRAW_EXE,
                       {job, "--shaft", folder_.Path("shaft.json").string(), "--drawing",
                        folder_.Path("drawing.json").string(), "--settings",

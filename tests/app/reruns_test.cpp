@@ -56,7 +56,7 @@ class RerunTest : public testing::TestWithParam<RerunCase> {
       args.insert(args.end(), {"--shaft", (fs::path(SHAFT_EXAMPLES_DIR) / "shaft.json").string(),
                                "--drawing", folder_.Path("drawing.json").string(), "--settings",
                                folder_.Path("Shaft.Ini").string()});
-      const testsupport::ProgramResult r = folder_.Run(SHAFTDRAW_EXE, args);
+      const testsupport::ProgramRun r = folder_.Run(SHAFTDRAW_EXE, args);
       ASSERT_EQ(r.code, 0) << args[0] << ": " << r.err;
     }
   }
