@@ -17,6 +17,7 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
     Pt p;
   };
   std::vector<Cut> found;
+  found.reserve(4 * n);  // a chain's two shared ends per primitive, each cut twice
   std::vector<Hit> hits;
   for (size_t i = 0; i < n; ++i) {
     index.Query(boxes[i], [&](int j) {
@@ -37,6 +38,7 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
 
   // Ends first, so that a shared end keeps the coordinates it was drawn with.
   Clusters clusters(tol.join);
+  clusters.Reserve(n + 1);
   std::vector<std::pair<double, int>> marks(start[n]);
   std::vector<size_t> fill(start.begin(), start.end() - 1);
   for (size_t i = 0; i < n; ++i) {
@@ -57,6 +59,8 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
   Arrangement ar;
   // The edges between each pair of vertices, as a list through `sameEnds`.
   std::unordered_map<uint64_t, size_t> byEnds;
+  byEnds.reserve(n + found.size() / 2);
+  ar.edges.reserve(n + found.size() / 2);
   std::vector<size_t> sameEnds;
   constexpr size_t kNone = static_cast<size_t>(-1);
   for (size_t i = 0; i < n; ++i) {

@@ -150,6 +150,13 @@ class Clusters {
   }
 
   const std::vector<Pt>& points() const { return pts_; }
+  // Room for about n points, so that the tables are not grown point by point.
+  void Reserve(size_t n) {
+    exact_.reserve(n);
+    cells_.reserve(n);
+    pts_.reserve(n);
+    next_.reserve(n);
+  }
 
  private:
   int64_t Cell(double v) const {
