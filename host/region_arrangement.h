@@ -117,6 +117,58 @@ class BoxIndex {
 };
 
 // ---------------------------------------------------------------------------------------------
+// A hash table of keys to values in one flat array (linear probing, never erased): the
+// clusters look up a point's bits and its cell once or more for every end and cut, and a
+// toothed outline has tens of thousands of them.
+
+template <class K, class V, class Hash>
+class FlatMap {
+ public:
+  void Reserve(size_t n) {
+    if (2 * n > slots_.size()) Grow(std::bit_ceil(2 * n));
+  }
+
+  V* Find(const K& k) {
+    if (slots_.empty()) return nullptr;
+    for (size_t at = Hash{}(k) & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& s = slots_[at];
+      if (!s.used) return nullptr;
+      if (s.key == k) return &s.value;
+    }
+  }
+
+  // The value of k, and whether it was added with v (false: it was there already).
+  std::pair<V*, bool> TryEmplace(const K& k, const V& v) {
+    if (2 * (size_ + 1) > slots_.size()) Grow(std::max<size_t>(16, 2 * slots_.size()));
+    for (size_t at = Hash{}(k) & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& s = slots_[at];
+      if (s.used && s.key == k) return {&s.value, false};
+      if (!s.used) {
+        s = {k, v, true};
+        ++size_;
+        return {&s.value, true};
+      }
+    }
+  }
+
+ private:
+  struct Slot {
+    K key{};
+    V value{};
+    bool used = false;
+  };
+  void Grow(size_t capacity) {
+    std::vector<Slot> old(capacity);
+    old.swap(slots_);
+    size_ = 0;
+    for (const Slot& s : old)
+      if (s.used) TryEmplace(s.key, s.value);
+  }
+  std::vector<Slot> slots_;
+  size_t size_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
 // Points within eps of an earlier point become that point.
 
 class Clusters {
@@ -127,24 +179,23 @@ class Clusters {
     // A point that is an earlier point itself is that point: the earlier points lie farther than
     // eps apart, so no other is within eps of it (most points are shared ends, added again).
     const bool finite = std::isfinite(p.x) && std::isfinite(p.y);
-    const auto same = finite ? exact_.find(ExactKey(p)) : exact_.end();
-    if (same != exact_.end()) return same->second;
+    if (const int* same = finite ? exact_.Find(ExactKey(p)) : nullptr) return *same;
     const int64_t cx = Cell(p.x), cy = Cell(p.y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
-        const auto it = cells_.find(Key(cx + dx, cy + dy));
-        if (it == cells_.end()) continue;
-        for (int id = it->second.first; id >= 0; id = next_[static_cast<size_t>(id)])
+        const std::pair<int, int>* cell = cells_.Find(Key(cx + dx, cy + dy));
+        if (!cell) continue;
+        for (int id = cell->first; id >= 0; id = next_[static_cast<size_t>(id)])
           if (Dist(pts_[static_cast<size_t>(id)], p) <= eps_) return id;
       }
     const int id = static_cast<int>(pts_.size());
     pts_.push_back(p);
     next_.push_back(-1);
-    if (finite) exact_.emplace(ExactKey(p), id);
-    const auto [it, added] = cells_.try_emplace(Key(cx, cy), id, id);
+    if (finite) exact_.TryEmplace(ExactKey(p), id);
+    const auto [cell, added] = cells_.TryEmplace(Key(cx, cy), {id, id});
     if (!added) {
-      next_[static_cast<size_t>(it->second.second)] = id;
-      it->second.second = id;
+      next_[static_cast<size_t>(cell->second)] = id;
+      cell->second = id;
     }
     return id;
   }
@@ -152,8 +203,8 @@ class Clusters {
   const std::vector<Pt>& points() const { return pts_; }
   // Room for about n points, so that the tables are not grown point by point.
   void Reserve(size_t n) {
-    exact_.reserve(n);
-    cells_.reserve(n);
+    exact_.Reserve(n);
+    cells_.Reserve(n);
     pts_.reserve(n);
     next_.reserve(n);
   }
@@ -167,21 +218,31 @@ class Clusters {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
   }
 
+  // Both hashes mixed so that their low bits, which pick the slot, depend on every bit.
+  static size_t Mix(uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<size_t>(h);
+  }
   struct ExactHash {
     size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
-      return static_cast<size_t>(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+      return Mix(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
     }
+  };
+  struct CellHash {
+    size_t operator()(uint64_t k) const { return Mix(k); }
   };
   static std::pair<uint64_t, uint64_t> ExactKey(Pt p) {
     return {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)};
   }
 
   double eps_;
-  std::unordered_map<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
+  FlatMap<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
   std::vector<Pt> pts_;
   // The points of a cell in the order they came: the first and the last of each cell, and for
   // each point the next one in its cell (-1 for none).
-  std::unordered_map<uint64_t, std::pair<int, int>> cells_;
+  FlatMap<uint64_t, std::pair<int, int>, CellHash> cells_;
   std::vector<int> next_;
 };
 
