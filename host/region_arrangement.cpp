@@ -20,8 +20,7 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
   found.reserve(4 * n);  // a chain's two shared ends per primitive, each cut twice
   std::vector<Hit> hits;
   for (size_t i = 0; i < n; ++i) {
-    index.Query(boxes[i], [&](int j) {
-      if (static_cast<size_t>(j) <= i) return;
+    index.QueryAbove(boxes[i], static_cast<int>(i), [&](int j) {
       hits.clear();
       Intersect(prims[i], prims[static_cast<size_t>(j)], tol.join, hits);
       for (const Hit& h : hits) {

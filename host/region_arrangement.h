@@ -31,6 +31,8 @@ class BoxIndex {
       itemBoxes_.push_back(b);
     }
     levels_.push_back(Group(itemBoxes_));
+    for (Node& n : levels_.back())
+      for (size_t k = n.begin; k < n.end; ++k) n.top = std::max(n.top, items_[k]);
     while (levels_.back().size() > 1) {
       std::vector<std::pair<Box, int>> nodes;
       for (size_t i = 0; i < levels_.back().size(); ++i)
@@ -44,13 +46,23 @@ class BoxIndex {
       }
       levels_.back() = std::move(reordered);
       levels_.push_back(Group(boxesBelow));
+      const std::vector<Node>& below = levels_[levels_.size() - 2];
+      for (Node& n : levels_.back())
+        for (size_t k = n.begin; k < n.end; ++k) n.top = std::max(n.top, below[k].top);
     }
   }
 
   template <class F>
   void Query(const Box& q, F&& visit) const {
-    if (levels_.empty()) return;
-    Visit(levels_.size() - 1, 0, q, visit);
+    QueryAbove(q, -1, visit);
+  }
+
+  // The same visits, in the same order, of the items above `above` only: a subtree that holds
+  // none is not entered (each pair of an arrangement is tested from its lower item).
+  template <class F>
+  void QueryAbove(const Box& q, int above, F&& visit) const {
+    if (levels_.empty() || q.empty) return;
+    Visit(levels_.size() - 1, 0, q, above, visit);
   }
 
  private:
@@ -58,6 +70,7 @@ class BoxIndex {
   struct Node {
     Box box;
     size_t begin = 0, end = 0;
+    int top = -1;  // the highest item below
   };
 
   // Sorted by the centres' x, then each slice by their y. The centres are sorted as keys beside
@@ -99,16 +112,20 @@ class BoxIndex {
   }
 
   template <class F>
-  void Visit(size_t level, size_t i, const Box& q, F& visit) const {
+  void Visit(size_t level, size_t i, const Box& q, int above, F& visit) const {
     const Node& n = levels_[level][i];
-    if (!Overlap(n.box, q)) return;
-    for (size_t k = n.begin; k < n.end; ++k) {
-      if (level == 0) {
-        if (Overlap(itemBoxes_[k], q)) visit(items_[k]);
-      } else {
-        Visit(level - 1, k, q, visit);
-      }
+    if (n.top <= above || !Meets(n.box, q)) return;
+    if (level == 0) {
+      for (size_t k = n.begin; k < n.end; ++k)
+        if (items_[k] > above && Meets(itemBoxes_[k], q)) visit(items_[k]);
+      return;
     }
+    for (size_t k = n.begin; k < n.end; ++k) Visit(level - 1, k, q, above, visit);
+  }
+
+  // Overlap of two boxes known not to be empty: the tree holds none, and Query takes none.
+  static bool Meets(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
   }
 
   std::vector<int> items_;
