@@ -57,8 +57,8 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
 
   Arrangement ar;
   // The edges between each pair of vertices, as a list through `sameEnds`.
-  std::unordered_map<uint64_t, size_t> byEnds;
-  byEnds.reserve(n + found.size() / 2);
+  FlatMap<uint64_t, size_t, U64Hash> byEnds;
+  byEnds.Reserve(n + found.size() / 2);
   ar.edges.reserve(n + found.size() / 2);
   std::vector<size_t> sameEnds;
   constexpr size_t kNone = static_cast<size_t>(-1);
@@ -72,17 +72,17 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
       if (ub <= ua) continue;
       if (va == vb && Length(prims[i]) * (ub - ua) <= 10 * tol.join) continue;
       const Pt mid = At(prims[i], (ua + ub) / 2);
-      const auto [first, added] = byEnds.try_emplace(PairKey(va, vb), ar.edges.size());
+      const auto [first, added] = byEnds.TryEmplace(PairKey(va, vb), ar.edges.size());
       bool twin = false;
-      for (size_t e = added ? kNone : first->second; e != kNone && !twin; e = sameEnds[e]) {
+      for (size_t e = added ? kNone : *first; e != kNone && !twin; e = sameEnds[e]) {
         const Edge& o = ar.edges[e];
         twin =
             Dist(mid, At(prims[static_cast<size_t>(o.prim)], (o.u0 + o.u1) / 2)) <= 10 * tol.join;
       }
       if (twin) continue;
       if (!added) {
-        sameEnds.push_back(first->second);
-        first->second = ar.edges.size();
+        sameEnds.push_back(*first);
+        *first = ar.edges.size();
       } else {
         sameEnds.push_back(kNone);
       }

@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +137,17 @@ class BoxIndex {
 // clusters look up a point's bits and its cell once or more for every end and cut, and a
 // toothed outline has tens of thousands of them.
 
+// A hash whose low bits, which pick the slot, depend on every bit of h.
+inline size_t MixBits(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  return static_cast<size_t>(h);
+}
+struct U64Hash {
+  size_t operator()(uint64_t k) const { return MixBits(k); }
+};
+
 template <class K, class V, class Hash>
 class FlatMap {
  public:
@@ -235,20 +245,10 @@ class Clusters {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
   }
 
-  // Both hashes mixed so that their low bits, which pick the slot, depend on every bit.
-  static size_t Mix(uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return static_cast<size_t>(h);
-  }
   struct ExactHash {
     size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
-      return Mix(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+      return MixBits(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
     }
-  };
-  struct CellHash {
-    size_t operator()(uint64_t k) const { return Mix(k); }
   };
   static std::pair<uint64_t, uint64_t> ExactKey(Pt p) {
     return {std::bit_cast<uint64_t>(p.x), std::bit_cast<uint64_t>(p.y)};
@@ -259,7 +259,7 @@ class Clusters {
   std::vector<Pt> pts_;
   // The points of a cell in the order they came: the first and the last of each cell, and for
   // each point the next one in its cell (-1 for none).
-  FlatMap<uint64_t, std::pair<int, int>, CellHash> cells_;
+  FlatMap<uint64_t, std::pair<int, int>, U64Hash> cells_;
   std::vector<int> next_;
 };
 
