@@ -21,10 +21,13 @@ class BoxIndex {
   BoxIndex() = default;
   explicit BoxIndex(const std::vector<Box>& boxes) {
     std::vector<std::pair<Box, int>> leaves;
+    leaves.reserve(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i)
       if (!boxes[i].empty) leaves.push_back({boxes[i], static_cast<int>(i)});
     if (leaves.empty()) return;
     Pack(leaves);
+    items_.reserve(leaves.size());
+    itemBoxes_.reserve(leaves.size());
     for (const auto& [b, id] : leaves) {
       items_.push_back(id);
       itemBoxes_.push_back(b);
@@ -34,11 +37,14 @@ class BoxIndex {
       for (size_t k = n.begin; k < n.end; ++k) n.top = std::max(n.top, items_[k]);
     while (levels_.back().size() > 1) {
       std::vector<std::pair<Box, int>> nodes;
+      nodes.reserve(levels_.back().size());
       for (size_t i = 0; i < levels_.back().size(); ++i)
         nodes.push_back({levels_.back()[i].box, static_cast<int>(i)});
       Pack(nodes);
       std::vector<Node> reordered;
       std::vector<Box> boxesBelow;
+      reordered.reserve(nodes.size());
+      boxesBelow.reserve(nodes.size());
       for (const auto& [b, i] : nodes) {
         reordered.push_back(levels_.back()[i]);
         boxesBelow.push_back(b);
@@ -100,6 +106,7 @@ class BoxIndex {
 
   static std::vector<Node> Group(const std::vector<Box>& below) {
     std::vector<Node> out;
+    out.reserve((below.size() + kFan - 1) / kFan);
     for (size_t i = 0; i < below.size(); i += kFan) {
       Node n;
       n.begin = i;

@@ -560,6 +560,7 @@ Region::Region(const std::vector<Curve>& curves) {
   area_ = GeomPtr(all, GeomDeleter{geos_.h()});
   if (!area_ || GEOSisEmpty_r(geos_.h(), area_.get()) == 1) return;
   std::vector<Box> boxes;
+  boxes.reserve(edges_.size());
   for (const Prim& p : edges_) boxes.push_back(p.box);
   index_ = BoxIndex(boxes);
   prepared_ = PreparedPtr(GEOSPrepare_r(geos_.h(), area_.get()), PreparedDeleter{geos_.h()});
