@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "host/flat_map.h"
 #include "host/model.h"
 #include "host/render.h"
 
@@ -299,15 +300,16 @@ void EraseGroup(GroupRef ref) {
 
 namespace {
 
-void CollectLeaves(HostRef ref, bool withMacros, std::unordered_set<HostRef>& seen,
-                   std::vector<HostRef>& out) {
+using RefSet = FlatMap<uint64_t, bool, U64Hash>;
+
+void CollectLeaves(HostRef ref, bool withMacros, RefSet& seen, std::vector<HostRef>& out) {
   if (Group* g = FindGroup(ref)) {
     const std::vector<HostRef> members = g->members;
     for (HostRef m : members) CollectLeaves(m, withMacros, seen, out);
     return;
   }
   Object* o = Find(ref);
-  if (o == nullptr || !seen.insert(ref).second) return;
+  if (o == nullptr || !seen.TryEmplace(static_cast<uint64_t>(ref), true).second) return;
   if (o->kind == Kind::Macro) {
     if (withMacros) out.push_back(ref);
     for (HostRef m : o->members) CollectLeaves(m, withMacros, seen, out);
@@ -319,7 +321,7 @@ void CollectLeaves(HostRef ref, bool withMacros, std::unordered_set<HostRef>& se
 }  // namespace
 
 std::vector<HostRef> Leaves(HostRef ref, bool withMacros) {
-  std::unordered_set<HostRef> seen;
+  RefSet seen;
   std::vector<HostRef> out;
   CollectLeaves(ref, withMacros, seen, out);
   return out;

@@ -17,10 +17,10 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
     Pt p;
   };
   std::vector<Cut> found;
+  found.reserve(4 * n);  // a chain's two shared ends per primitive, each cut twice
   std::vector<Hit> hits;
   for (size_t i = 0; i < n; ++i) {
-    index.Query(boxes[i], [&](int j) {
-      if (static_cast<size_t>(j) <= i) return;
+    index.QueryAbove(boxes[i], static_cast<int>(i), [&](int j) {
       hits.clear();
       Intersect(prims[i], prims[static_cast<size_t>(j)], tol.join, hits);
       for (const Hit& h : hits) {
@@ -37,6 +37,7 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
 
   // Ends first, so that a shared end keeps the coordinates it was drawn with.
   Clusters clusters(tol.join);
+  clusters.Reserve(n + 1);
   std::vector<std::pair<double, int>> marks(start[n]);
   std::vector<size_t> fill(start.begin(), start.end() - 1);
   for (size_t i = 0; i < n; ++i) {
@@ -56,7 +57,9 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
 
   Arrangement ar;
   // The edges between each pair of vertices, as a list through `sameEnds`.
-  std::unordered_map<uint64_t, size_t> byEnds;
+  FlatMap<uint64_t, size_t, U64Hash> byEnds;
+  byEnds.Reserve(n + found.size() / 2);
+  ar.edges.reserve(n + found.size() / 2);
   std::vector<size_t> sameEnds;
   constexpr size_t kNone = static_cast<size_t>(-1);
   for (size_t i = 0; i < n; ++i) {
@@ -69,17 +72,17 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
       if (ub <= ua) continue;
       if (va == vb && Length(prims[i]) * (ub - ua) <= 10 * tol.join) continue;
       const Pt mid = At(prims[i], (ua + ub) / 2);
-      const auto [first, added] = byEnds.try_emplace(PairKey(va, vb), ar.edges.size());
+      const auto [first, added] = byEnds.TryEmplace(PairKey(va, vb), ar.edges.size());
       bool twin = false;
-      for (size_t e = added ? kNone : first->second; e != kNone && !twin; e = sameEnds[e]) {
+      for (size_t e = added ? kNone : *first; e != kNone && !twin; e = sameEnds[e]) {
         const Edge& o = ar.edges[e];
         twin =
             Dist(mid, At(prims[static_cast<size_t>(o.prim)], (o.u0 + o.u1) / 2)) <= 10 * tol.join;
       }
       if (twin) continue;
       if (!added) {
-        sameEnds.push_back(first->second);
-        first->second = ar.edges.size();
+        sameEnds.push_back(*first);
+        *first = ar.edges.size();
       } else {
         sameEnds.push_back(kNone);
       }

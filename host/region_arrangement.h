@@ -6,10 +6,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "host/flat_map.h"
 #include "host/region_curves.h"
 
 namespace host::regions::detail {
@@ -22,35 +22,53 @@ class BoxIndex {
   BoxIndex() = default;
   explicit BoxIndex(const std::vector<Box>& boxes) {
     std::vector<std::pair<Box, int>> leaves;
+    leaves.reserve(boxes.size());
     for (size_t i = 0; i < boxes.size(); ++i)
       if (!boxes[i].empty) leaves.push_back({boxes[i], static_cast<int>(i)});
     if (leaves.empty()) return;
     Pack(leaves);
+    items_.reserve(leaves.size());
+    itemBoxes_.reserve(leaves.size());
     for (const auto& [b, id] : leaves) {
       items_.push_back(id);
       itemBoxes_.push_back(b);
     }
     levels_.push_back(Group(itemBoxes_));
+    for (Node& n : levels_.back())
+      for (size_t k = n.begin; k < n.end; ++k) n.top = std::max(n.top, items_[k]);
     while (levels_.back().size() > 1) {
       std::vector<std::pair<Box, int>> nodes;
+      nodes.reserve(levels_.back().size());
       for (size_t i = 0; i < levels_.back().size(); ++i)
         nodes.push_back({levels_.back()[i].box, static_cast<int>(i)});
       Pack(nodes);
       std::vector<Node> reordered;
       std::vector<Box> boxesBelow;
+      reordered.reserve(nodes.size());
+      boxesBelow.reserve(nodes.size());
       for (const auto& [b, i] : nodes) {
         reordered.push_back(levels_.back()[i]);
         boxesBelow.push_back(b);
       }
       levels_.back() = std::move(reordered);
       levels_.push_back(Group(boxesBelow));
+      const std::vector<Node>& below = levels_[levels_.size() - 2];
+      for (Node& n : levels_.back())
+        for (size_t k = n.begin; k < n.end; ++k) n.top = std::max(n.top, below[k].top);
     }
   }
 
   template <class F>
   void Query(const Box& q, F&& visit) const {
-    if (levels_.empty()) return;
-    Visit(levels_.size() - 1, 0, q, visit);
+    QueryAbove(q, -1, visit);
+  }
+
+  // The same visits, in the same order, of the items above `above` only: a subtree that holds
+  // none is not entered (each pair of an arrangement is tested from its lower item).
+  template <class F>
+  void QueryAbove(const Box& q, int above, F&& visit) const {
+    if (levels_.empty() || q.empty) return;
+    Visit(levels_.size() - 1, 0, q, above, visit);
   }
 
  private:
@@ -58,6 +76,7 @@ class BoxIndex {
   struct Node {
     Box box;
     size_t begin = 0, end = 0;
+    int top = -1;  // the highest item below
   };
 
   // Sorted by the centres' x, then each slice by their y. The centres are sorted as keys beside
@@ -88,6 +107,7 @@ class BoxIndex {
 
   static std::vector<Node> Group(const std::vector<Box>& below) {
     std::vector<Node> out;
+    out.reserve((below.size() + kFan - 1) / kFan);
     for (size_t i = 0; i < below.size(); i += kFan) {
       Node n;
       n.begin = i;
@@ -99,16 +119,20 @@ class BoxIndex {
   }
 
   template <class F>
-  void Visit(size_t level, size_t i, const Box& q, F& visit) const {
+  void Visit(size_t level, size_t i, const Box& q, int above, F& visit) const {
     const Node& n = levels_[level][i];
-    if (!Overlap(n.box, q)) return;
-    for (size_t k = n.begin; k < n.end; ++k) {
-      if (level == 0) {
-        if (Overlap(itemBoxes_[k], q)) visit(items_[k]);
-      } else {
-        Visit(level - 1, k, q, visit);
-      }
+    if (n.top <= above || !Meets(n.box, q)) return;
+    if (level == 0) {
+      for (size_t k = n.begin; k < n.end; ++k)
+        if (items_[k] > above && Meets(itemBoxes_[k], q)) visit(items_[k]);
+      return;
     }
+    for (size_t k = n.begin; k < n.end; ++k) Visit(level - 1, k, q, above, visit);
+  }
+
+  // Overlap of two boxes known not to be empty: the tree holds none, and Query takes none.
+  static bool Meets(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
   }
 
   std::vector<int> items_;
@@ -127,29 +151,35 @@ class Clusters {
     // A point that is an earlier point itself is that point: the earlier points lie farther than
     // eps apart, so no other is within eps of it (most points are shared ends, added again).
     const bool finite = std::isfinite(p.x) && std::isfinite(p.y);
-    const auto same = finite ? exact_.find(ExactKey(p)) : exact_.end();
-    if (same != exact_.end()) return same->second;
+    if (const int* same = finite ? exact_.Find(ExactKey(p)) : nullptr) return *same;
     const int64_t cx = Cell(p.x), cy = Cell(p.y);
     for (int64_t dx = -1; dx <= 1; ++dx)
       for (int64_t dy = -1; dy <= 1; ++dy) {
-        const auto it = cells_.find(Key(cx + dx, cy + dy));
-        if (it == cells_.end()) continue;
-        for (int id = it->second.first; id >= 0; id = next_[static_cast<size_t>(id)])
+        const std::pair<int, int>* cell = cells_.Find(Key(cx + dx, cy + dy));
+        if (!cell) continue;
+        for (int id = cell->first; id >= 0; id = next_[static_cast<size_t>(id)])
           if (Dist(pts_[static_cast<size_t>(id)], p) <= eps_) return id;
       }
     const int id = static_cast<int>(pts_.size());
     pts_.push_back(p);
     next_.push_back(-1);
-    if (finite) exact_.emplace(ExactKey(p), id);
-    const auto [it, added] = cells_.try_emplace(Key(cx, cy), id, id);
+    if (finite) exact_.TryEmplace(ExactKey(p), id);
+    const auto [cell, added] = cells_.TryEmplace(Key(cx, cy), {id, id});
     if (!added) {
-      next_[static_cast<size_t>(it->second.second)] = id;
-      it->second.second = id;
+      next_[static_cast<size_t>(cell->second)] = id;
+      cell->second = id;
     }
     return id;
   }
 
   const std::vector<Pt>& points() const { return pts_; }
+  // Room for about n points, so that the tables are not grown point by point.
+  void Reserve(size_t n) {
+    exact_.Reserve(n);
+    cells_.Reserve(n);
+    pts_.reserve(n);
+    next_.reserve(n);
+  }
 
  private:
   int64_t Cell(double v) const {
@@ -162,7 +192,7 @@ class Clusters {
 
   struct ExactHash {
     size_t operator()(const std::pair<uint64_t, uint64_t>& k) const {
-      return static_cast<size_t>(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+      return MixBits(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
     }
   };
   static std::pair<uint64_t, uint64_t> ExactKey(Pt p) {
@@ -170,11 +200,11 @@ class Clusters {
   }
 
   double eps_;
-  std::unordered_map<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
+  FlatMap<std::pair<uint64_t, uint64_t>, int, ExactHash> exact_;
   std::vector<Pt> pts_;
   // The points of a cell in the order they came: the first and the last of each cell, and for
   // each point the next one in its cell (-1 for none).
-  std::unordered_map<uint64_t, std::pair<int, int>> cells_;
+  FlatMap<uint64_t, std::pair<int, int>, U64Hash> cells_;
   std::vector<int> next_;
 };
 

@@ -397,9 +397,21 @@ void ArcArc(const Prim& A, const Prim& B, double eps, std::vector<Hit>& out) {
   }
 }
 
+// Whether q lies so far outside the box of the straight B that DistTo(B, q) cannot come within
+// eps: the margin passes eps by far more than the rounding of the foot and of the distance. Most
+// tests of a chain are a piece's far end against its neighbour, and this spares their square
+// roots.
+bool FarFromLine(const Prim& B, Pt q, double eps) {
+  const Box& b = B.box;
+  const double m = 2 * eps + 1e-9 * std::max({std::fabs(b.x0), std::fabs(b.x1), std::fabs(b.y0),
+                                              std::fabs(b.y1), std::fabs(q.x), std::fabs(q.y)});
+  return q.x < b.x0 - m || q.x > b.x1 + m || q.y < b.y0 - m || q.y > b.y1 + m;
+}
+
 void Touches(const Prim& A, const Prim& B, double eps, std::vector<Hit>& out, bool swap) {
   for (const double u : {0.0, 1.0}) {
     const Pt e = u == 0 ? A.a : A.b;
+    if (!B.arc && FarFromLine(B, e, eps)) continue;
     double ub = 0;
     if (DistTo(B, e, &ub) <= eps) out.push_back(swap ? Hit{ub, u, e} : Hit{u, ub, e});
   }

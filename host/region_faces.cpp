@@ -39,7 +39,9 @@ void ArcChords(const Prim& p, double u0, double u1, double tol, int least, std::
 
 std::vector<Pt> EdgePoints(const Prim& p, const Edge& e, const std::vector<Pt>& verts, double tol,
                            const Focus* focus = nullptr) {
-  std::vector<Pt> pts{verts[static_cast<size_t>(e.v0)]};
+  std::vector<Pt> pts;
+  pts.reserve(p.arc ? 8 : 2);  // a line's two ends; an arc's few chords
+  pts.push_back(verts[static_cast<size_t>(e.v0)]);
   if (p.arc) {
     const int least = e.v0 == e.v1 ? 3 : 2;
     double uf = -1, du = 0;
@@ -432,11 +434,24 @@ std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vect
     size_t edge;
     bool starts;  // the edge leaves the vertex here
   };
-  std::vector<std::vector<End>> at(ar.verts.size());
+  // The ends at each vertex, flat: ends[first[v] .. first[v + 1]], in the order of the edges
+  // (a loop's start before its end), as a toothed outline has tens of thousands of vertices.
+  const size_t nv = ar.verts.size();
+  std::vector<size_t> first(nv + 1, 0);
   for (size_t e = 0; e < ne; ++e) {
-    at[from(e)].push_back({e, true});
-    at[to(e)].push_back({e, false});
+    ++first[from(e) + 1];
+    ++first[to(e) + 1];
   }
+  for (size_t v = 0; v < nv; ++v) first[v + 1] += first[v];
+  std::vector<End> ends(first[nv]);
+  {
+    std::vector<size_t> fill(first.begin(), first.end() - 1);
+    for (size_t e = 0; e < ne; ++e) {
+      ends[fill[from(e)]++] = {e, true};
+      ends[fill[to(e)]++] = {e, false};
+    }
+  }
+  const auto count = [&](size_t v) { return first[v + 1] - first[v]; };
   std::vector<bool> used(ne, false);
   std::vector<std::vector<Pt>> out;
   const auto walk = [&](size_t e, bool forward) {
@@ -446,8 +461,9 @@ std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vect
       std::vector<Pt>& l = lines[e];
       if (!forward) std::reverse(l.begin(), l.end());
       chain.insert(chain.end(), chain.empty() ? l.begin() : l.begin() + 1, l.end());
-      const std::vector<End>& next = at[forward ? to(e) : from(e)];
-      if (next.size() != 2) break;
+      const size_t v = forward ? to(e) : from(e);
+      if (count(v) != 2) break;
+      const End* next = &ends[first[v]];
       const End& other = next[0].edge == e && next[0].starts != forward ? next[1] : next[0];
       if (used[other.edge]) break;
       e = other.edge;
@@ -455,10 +471,10 @@ std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vect
     }
     out.push_back(std::move(chain));
   };
-  for (const std::vector<End>& ends : at)
-    if (ends.size() != 2)
-      for (const End& end : ends)
-        if (!used[end.edge]) walk(end.edge, end.starts);
+  for (size_t v = 0; v < nv; ++v)
+    if (count(v) != 2)
+      for (size_t k = first[v]; k < first[v + 1]; ++k)
+        if (!used[ends[k].edge]) walk(ends[k].edge, ends[k].starts);
   for (size_t e = 0; e < ne; ++e)
     if (!used[e]) walk(e, true);  // loops through vertices of two edges only
   return out;
@@ -473,6 +489,7 @@ GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
   if (prims.empty()) return nullptr;
   const Arrangement ar = Arrange(prims, tol_);
   std::vector<std::vector<Pt>> lines;
+  lines.reserve(ar.edges.size());
   for (const Edge& e : ar.edges)
     lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol_.chord));
   edges_.insert(edges_.end(), prims.begin(), prims.end());
@@ -551,6 +568,7 @@ Region::Region(const std::vector<Curve>& curves) {
   area_ = GeomPtr(all, GeomDeleter{geos_.h()});
   if (!area_ || GEOSisEmpty_r(geos_.h(), area_.get()) == 1) return;
   std::vector<Box> boxes;
+  boxes.reserve(edges_.size());
   for (const Prim& p : edges_) boxes.push_back(p.box);
   index_ = BoxIndex(boxes);
   prepared_ = PreparedPtr(GEOSPrepare_r(geos_.h(), area_.get()), PreparedDeleter{geos_.h()});
