@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/api.h"
 #include "host/region_cache.h"
 #include "tests/host/curve_makers.h"
 
@@ -527,6 +528,20 @@ TEST_P(ClearRegionTest, LoopsThatShareEdgesOrCrossUnite) {
     EXPECT_NEAR(std::min(kept.p0.x, kept.p1.x), c.keptFromX, 1e-9);
     EXPECT_NEAR(std::max(kept.p0.x, kept.p1.x), std::max(c.object.p0.x, c.object.p1.x), 1e-9);
   }
+}
+
+// Beyond kLargestRegionCoordinate the squares of the crossings overflow (a hexagon of size 1e200
+// once cut itself into NaN points): such a region is refused, one within it is cut.
+TEST_P(ClearRegionTest, RegionBeyondTheLargestCoordinateIsRefused) {
+  const std::vector<Curve> objects{Circ(0, 0, 1)};
+  for (const double half : {1e200, 2 * kLargestRegionCoordinate}) {
+    SCOPED_TRACE(half);
+    EXPECT_THROW(Clear(objects, Square(0, 0, half), ClearMode::Inside), HostError);
+  }
+  EXPECT_EQ(Clear(objects, Square(0, 0, kLargestRegionCoordinate / 2), ClearMode::Inside)
+                .objects.front()
+                .fate,
+            CutFate::Deleted);
 }
 
 TEST_P(ClearRegionTest, NoLoopCutsNothing) {
