@@ -2,9 +2,20 @@
 // pieces between them kept once.
 #include "host/region_arrangement.h"
 
+#include "host/api.h"
+#include "host/regions.h"
+
 namespace host::regions::detail {
 Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
   const size_t n = prims.size();
+  // Crossings and distances are worked out through squares and products of coordinates, which
+  // overflow beyond this size: such curves are not arranged, and the call ends rather than cut
+  // them with numbers that are not finite.
+  for (const Prim& p : prims) {
+    if (std::max({std::fabs(p.box.x0), std::fabs(p.box.x1), std::fabs(p.box.y0),
+                  std::fabs(p.box.y1)}) > kLargestRegionCoordinate)
+      throw HostError("curves reach beyond the coordinates the host can cut or enclose");
+  }
   std::vector<Box> boxes(n);
   for (size_t i = 0; i < n; ++i) boxes[i] = Expand(prims[i].box, tol.join);
   const BoxIndex index(boxes);

@@ -11,8 +11,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "host/api.h"
-
 namespace host::regions {
 namespace detail {
 namespace {
@@ -506,12 +504,6 @@ Region::Region(const std::vector<Curve>& curves) {
     box_.Add(CurveBox(curves[i]));
   }
   tol_ = TolFor(box_);
-  // Crossings and distances are worked out through squares and products of coordinates, which
-  // overflow beyond this size: such a region cannot be cut, and the call ends rather than cut it
-  // with numbers that are not finite.
-  if (!box_.empty && std::max({std::fabs(box_.x0), std::fabs(box_.x1), std::fabs(box_.y0),
-                               std::fabs(box_.y1)}) > kLargestRegionCoordinate)
-    throw HostError("a region reaches beyond the coordinates the host can cut");
 
   // Closed curves are loops by themselves; open ones join at their ends.
   std::vector<std::vector<size_t>> groups;

@@ -25,8 +25,9 @@ using geom::Pt;
 //    of this size and their cut points refined on the true curve.
 inline constexpr double kJoinTolerance = 1e-6;
 inline constexpr double kChordTolerance = 1e-4;
-// Regions are cut through squares and products of coordinates: a region whose curves reach beyond
-// this distance from the origin is refused (HostError) rather than cut with numbers that overflow.
+// Regions are cut and faces found through squares and products of coordinates: curves that reach
+// beyond this distance from the origin are refused (HostError) rather than arranged with numbers
+// that overflow.
 inline constexpr double kLargestRegionCoordinate = 1e150;
 
 // A closed chain of pieces: each piece starts where the previous one ends and the last ends where

@@ -531,12 +531,14 @@ TEST_P(ClearRegionTest, LoopsThatShareEdgesOrCrossUnite) {
 }
 
 // Beyond kLargestRegionCoordinate the squares of the crossings overflow (a hexagon of size 1e200
-// once cut itself into NaN points): such a region is refused, one within it is cut.
+// once cut itself into NaN points): such a region is refused, and so is a face among such curves;
+// a region within it is cut.
 TEST_P(ClearRegionTest, RegionBeyondTheLargestCoordinateIsRefused) {
   const std::vector<Curve> objects{Circ(0, 0, 1)};
   for (const double half : {1e200, 2 * kLargestRegionCoordinate}) {
     SCOPED_TRACE(half);
     EXPECT_THROW(Clear(objects, Square(0, 0, half), ClearMode::Inside), HostError);
+    EXPECT_THROW(MakeEncloseContours(Square(0, 0, half), {0, 0}), HostError);
   }
   EXPECT_EQ(Clear(objects, Square(0, 0, kLargestRegionCoordinate / 2), ClearMode::Inside)
                 .objects.front()
