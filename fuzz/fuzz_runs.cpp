@@ -218,7 +218,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   g_innerKinds = core::KindsOf(core::Contour::Inner);
   // A folder of the fuzzer's own for the settings file, beside links to the default tables.
   const fs::path data = platform::DesignAppFolder();
-  g_folder = fs::temp_directory_path() / ("fuzz-runs-" + std::to_string(getpid()));
+  // Made afresh with mkdtemp: a folder left by a killed run (a fork worker ends without its exit
+  // handlers) must not meet a later run whose process id happens to be the same.
+  std::string pattern = (fs::temp_directory_path() / "fuzz-runs-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("fuzz_runs: mkdtemp");
+    std::abort();
+  }
+  g_folder = pattern;
   fs::create_directories(g_folder / "tmp");
   for (const auto& entry : fs::directory_iterator(data)) {
     if (entry.path().extension() == ".dbf")
