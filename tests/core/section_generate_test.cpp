@@ -4,7 +4,6 @@
 #include "core/section_generate.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -20,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/pause.h"
 #include "tests/support/shaft_builder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -50,10 +50,8 @@ struct Call {
 class SectionGenerateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The process id keeps runs of the same test by other builds on this machine apart.
-    dir_ = std::filesystem::path(::testing::TempDir()) / "section_generate" /
-           (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
+    // Named after the process and the test, so runs of other builds on this machine stay apart.
+    dir_ = testsupport::PerTestTempFolder("section_generate");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::SetDesignAppFolder(dir_.string());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "platform/widgets.h"
 #include "tests/support/degenerate_curves.h"
 #include "tests/support/shaft_builder.h"
+#include "tests/support/test_files.h"
 
 namespace sectiontest {
 
@@ -33,11 +33,8 @@ using testsupport::Words;
 class SectionRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    // The process id keeps runs of the same test by other builds on this machine apart.
-    dir_ = std::filesystem::path(::testing::TempDir()) / "sections" /
-           (std::string(info->test_suite_name()) + "." + info->name() + "-" +
-            std::to_string(::getpid()));
+    // Named after the process and the test, so runs of other builds on this machine stay apart.
+    dir_ = testsupport::PerTestTempFolder("sections");
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     platform::SetDesignAppFolder(dir_.string());
