@@ -13,6 +13,7 @@
 
 #include "host/document.h"
 #include "tests/support/program_run.h"
+#include "tests/support/shaftdraw_run.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -133,9 +134,7 @@ class BudgetTest : public testing::Test {
   }
 
   Drawn Saved() const {
-    std::ifstream in(Path("drawing.json"));
-    const json saved = json::parse(in);
-    host::DocumentFromJson(saved.at("document").dump());
+    testsupport::LoadSavedDrawing(Path("drawing.json"));
     Drawn drawn;
     drawn.objects = host::Objects().size();
     for (const host::HostRef o : host::Objects(host::objtype::kBezier)) {

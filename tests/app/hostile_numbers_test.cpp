@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -74,7 +73,7 @@ TEST_P(HostileNumberTest, EveryJobGivesWhatTheUserIsToldOrAFiniteDrawing) {
     return;
   }
   EXPECT_THAT(saved, testing::Not(HasSubstr("null")));
-  host::DocumentFromJson(nlohmann::json::parse(saved).at("document").dump());
+  testsupport::LoadSavedDrawing(folder_.Path("drawing.json"));
   EXPECT_TRUE(host::CheckDocument().empty()) << host::CheckDocument().front();
 }
 
