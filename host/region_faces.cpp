@@ -165,9 +165,16 @@ class LoopBuilder {
     if ((SignedArea(ring) > 0) == hole) std::reverse(ring.begin(), ring.end());
     ring.pop_back();
     const size_t n = ring.size();
+    // The loop starts at its earliest vertex (the first drawn curve's start where it lies on the
+    // loop), wherever the ring found for the face starts.
     size_t start = n;
-    for (size_t i = 0; i < n && start == n; ++i)
-      if (vertexAt_.count(KeyOf(ring[i]))) start = i;
+    int first = -1;
+    for (size_t i = 0; i < n; ++i)
+      if (const auto it = vertexAt_.find(KeyOf(ring[i]));
+          it != vertexAt_.end() && (first < 0 || it->second < first)) {
+        first = it->second;
+        start = i;
+      }
     if (start == n) {
       loop.pieces.push_back(ClosedPolyline(ring));
       return loop;
@@ -424,7 +431,8 @@ int Find(std::vector<int>& parent, int i) {
 // The lines of an arrangement's edges joined end to end through the vertices where exactly two
 // edges meet: the same faces, polygonized from far fewer lines (a toothed outline's thousands of
 // chords become one line).
-std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vector<Pt>> lines) {
+std::vector<std::vector<Pt>> Chains(const Arrangement& ar,
+                                    const std::vector<std::vector<Pt>>& lines) {
   const size_t ne = ar.edges.size();
   const auto from = [&](size_t e) { return static_cast<size_t>(ar.edges[e].v0); };
   const auto to = [&](size_t e) { return static_cast<size_t>(ar.edges[e].v1); };
@@ -456,9 +464,11 @@ std::vector<std::vector<Pt>> Chains(const Arrangement& ar, std::vector<std::vect
     std::vector<Pt> chain;
     for (;;) {
       used[e] = true;
-      std::vector<Pt>& l = lines[e];
-      if (!forward) std::reverse(l.begin(), l.end());
-      chain.insert(chain.end(), chain.empty() ? l.begin() : l.begin() + 1, l.end());
+      const std::vector<Pt>& l = lines[e];
+      if (forward)
+        chain.insert(chain.end(), chain.empty() ? l.begin() : l.begin() + 1, l.end());
+      else
+        chain.insert(chain.end(), chain.empty() ? l.rbegin() : l.rbegin() + 1, l.rend());
       const size_t v = forward ? to(e) : from(e);
       if (count(v) != 2) break;
       const End* next = &ends[first[v]];
@@ -491,7 +501,7 @@ GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
   for (const Edge& e : ar.edges)
     lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol_.chord));
   edges_.insert(edges_.end(), prims.begin(), prims.end());
-  const GeomPtr faces = Polygonize(geos_, Chains(ar, std::move(lines)));
+  const GeomPtr faces = Polygonize(geos_, Chains(ar, lines));
   if (!faces || GEOSisEmpty_r(geos_.h(), faces.get())) return nullptr;
   return GEOSUnaryUnion_r(geos_.h(), faces.get());
 }
@@ -593,8 +603,12 @@ std::vector<Loop> MakeEncloseContours(const std::vector<Curve>& curves, Pt p) {
   for (const Edge& e : ar.edges)
     lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol.chord, &focus));
 
+  // The faces from the chains of edges, the loops from the edges themselves: the rings are the
+  // same points, and a chain of a toothed outline stands for thousands of edges. Where no two
+  // edges chain, the edges go as they are, in their own order.
+  const std::vector<std::vector<Pt>> chains = Chains(ar, lines);
   const Geos geos;
-  const GeomPtr polys = Polygonize(geos, lines);
+  const GeomPtr polys = Polygonize(geos, chains.size() < lines.size() ? chains : lines);
   if (!polys) return {};
   const GEOSContextHandle_t h = geos.h();
   std::optional<Face> found;

@@ -35,7 +35,7 @@ inline constexpr double kLargestRegionCoordinate = 1e150;
 // only at one point, or runs clockwise), circles (a loop that is one whole circle
 // counter-clockwise), open polylines (what came from polylines) and spans of Beziers (a closed
 // polyline or span where the loop is one whole curve). Outer loops run counter-clockwise, holes
-// clockwise.
+// clockwise; a loop starts where the first of the arranged curves that lies on it starts.
 struct Loop {
   std::vector<Curve> pieces;
   bool hole = false;

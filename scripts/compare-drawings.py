@@ -7,7 +7,7 @@ Every *.json of A_DIR is compared with the file of the same name in B_DIR. Objec
 the order of objects, groups and hatch lines mean nothing to a drawing and are left out; what is
 compared is each object's content (kind, view, geometry, style, texts, attributes, its arrays'
 items, a hatch's boundary by the objects in it), the named groups (17_0, 171, ...) by the objects
-they hold, the objects outside them, the unnamed groups by theirs, and the document's type.
+they hold, each contour as a loop (where the loop starts means nothing either), the objects outside them, the unnamed groups by theirs, and the document's type.
 Numbers are compared rounded to --digits decimals (default 6). Prints the first --show differences of each file (default 8).
 Exit code 0: no differences; 1: differences; 2: a folder or file could not be read.
 """
@@ -34,6 +34,26 @@ def rounded(value, digits):
 
 def text(value):
     return json.dumps(value, sort_keys=True, ensure_ascii=False, separators=(",", ":"))
+
+
+def least_rotation(items):
+    """The rotation of the list whose texts come first in order: one form for every start."""
+    if not items:
+        return items
+    keys = [text(i) for i in items]
+    best = min(range(len(items)), key=lambda k: keys[k:] + keys[:k])
+    return items[best:] + items[:best]
+
+
+def loop_form(pieces, digits):
+    """A contour's pieces in one form whatever piece the loop starts at: a loop that is one closed
+    polyline from its least point, a loop of pieces from its least piece."""
+    pieces = rounded(pieces, digits)
+    if len(pieces) == 1 and pieces[0].get("kind") == "polyline" and pieces[0].get("closed"):
+        p = dict(pieces[0])
+        p["pts"] = least_rotation(p.get("pts", []))
+        return [p]
+    return least_rotation(pieces)
 
 
 class Drawing:
@@ -70,6 +90,8 @@ class Drawing:
             o["hatch"] = h
         if "members" in o:
             o["members"] = sorted(self.describe(m) for m in o["members"] if m in self.objects)
+        if o.get("kind") == "contour" and "pieces" in o:
+            o["pieces"] = loop_form(o["pieces"], self.digits)
         if "attrs" in o:
             o["attrs"] = sorted(text({k: v for k, v in a.items() if k != "ref"}) for a in o["attrs"])
         self._described[ref] = text(rounded(o, self.digits))

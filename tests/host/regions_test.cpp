@@ -250,6 +250,39 @@ TEST(EncloseContours, BezierPiecesAreSpansThatRebuildTheirChords) {
   }
 }
 
+// A loop starts where the first curve on it starts, whichever way the curves run and wherever
+// the face's ring was found to start.
+TEST(EncloseContours, LoopStartsAtTheFirstCurve) {
+  const std::vector<Curve> rect = Rect(0, 0, 10, 6);
+  std::vector<Curve> gear = Toothed(12, 20, 24);
+  std::rotate(gear.begin(), gear.begin() + 21, gear.end());  // from the 6th tooth's tip arc
+  struct Case {
+    std::string name;
+    std::vector<Curve> curves;
+    Pt p;
+  };
+  const std::vector<Case> cases{
+      {"hexagon from its top", {Poly({{60, 62}, {42.68, 52}, {42.68, 32}, {60, 22}, {77.32, 32},
+                                      {77.32, 52}},
+                                     /*closed=*/true)},
+       {60, 40}},
+      {"rectangle from its third side", {rect[2], rect[3], rect[0], rect[1]}, {5, 3}},
+      {"rectangle run clockwise", {Seg(0, 6, 10, 6), Seg(10, 6, 10, 0), Seg(10, 0, 0, 0),
+                                   Seg(0, 0, 0, 6)},
+       {5, 3}},
+      {"toothed outline from a tip", gear, {13, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto loops = MakeEncloseContours(c.curves, c.p);
+    ASSERT_EQ(loops.size(), 1u);
+    const Pt first = geom::StartPoint(c.curves[0]), got = geom::StartPoint(loops[0].pieces[0]);
+    EXPECT_EQ(got.x, first.x);
+    EXPECT_EQ(got.y, first.y);
+    EXPECT_TRUE(ClosesHeadToTail(loops[0]));
+  }
+}
+
 TEST(EncloseContours, NoFace) {
   const std::vector<Curve> ring{Circ(0, 0, 10), Circ(0, 0, 5)};
   const std::vector<Curve> open{Seg(0, 0, 10, 0), Seg(10, 0, 10, 10), Seg(0, 10, 0, 0)};
