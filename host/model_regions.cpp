@@ -1,6 +1,7 @@
 // Enclosed contours, hatches and region clearing: the document side of the region functions.
 // Curves are handed to them in the current view's own system and the results stored there.
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "host/document.h"
@@ -28,20 +29,44 @@ geom::Curve InCurrent(const model::Object& o, const geom::Curve& c) {
   return ToCurrent(o, m) ? geom::Transform(c, m) : c;
 }
 
-// Every curve the reference stands for that takes part in regions, in the current view's system.
-std::vector<geom::Curve> RegionCurves(HostRef ref) {
-  std::vector<geom::Curve> out;
-  for (HostRef leaf : model::Leaves(ref, /*withMacros=*/false)) {
-    const model::Object* o = Find(leaf);
-    if (o == nullptr) continue;
-    if (model::IsCurveKind(o->kind) && o->kind != Kind::PointMark) {
-      out.push_back(InCurrent(*o, o->curve));
-    } else if (o->kind == Kind::Contour) {
-      for (const geom::Curve& c : o->pieces) out.push_back(InCurrent(*o, geom::SpanPolyline(c)));
+// Every curve the reference stands for that takes part in regions, in the current view's system:
+// the objects' own curves where they are in that system already, the others converted and kept
+// here. Valid while the objects are unchanged.
+class RegionCurves {
+ public:
+  explicit RegionCurves(HostRef ref) {
+    const std::vector<HostRef> leaves = model::Leaves(ref, /*withMacros=*/false);
+    curves_.reserve(leaves.size());
+    for (HostRef leaf : leaves) {
+      const model::Object* o = Find(leaf);
+      if (o == nullptr) continue;
+      geom::Affine m;
+      const bool convert = ToCurrent(*o, m);
+      if (model::IsCurveKind(o->kind) && o->kind != Kind::PointMark) {
+        curves_.push_back(convert ? &Keep(geom::Transform(o->curve, m)) : &o->curve);
+      } else if (o->kind == Kind::Contour) {
+        for (const geom::Curve& c : o->pieces) {
+          geom::Curve whole = geom::SpanPolyline(c);
+          curves_.push_back(&Keep(convert ? geom::Transform(whole, m) : std::move(whole)));
+        }
+      }
     }
   }
-  return out;
-}
+
+  const std::vector<const geom::Curve*>& held() const { return curves_; }
+  std::vector<geom::Curve> Copies() const {
+    std::vector<geom::Curve> out;
+    out.reserve(curves_.size());
+    for (const geom::Curve* c : curves_) out.push_back(*c);
+    return out;
+  }
+
+ private:
+  const geom::Curve& Keep(geom::Curve c) { return kept_.emplace_back(std::move(c)); }
+
+  std::deque<geom::Curve> kept_;  // stays in place as it grows
+  std::vector<const geom::Curve*> curves_;
+};
 
 GroupRef ClosedGroup() {
   const GroupRef g = NewGroup(/*temporary=*/0);
@@ -51,13 +76,13 @@ GroupRef ClosedGroup() {
 
 // The right view clears each farther figure by a clip outline that mostly stays as it was: the
 // region of unchanged curves is built once.
-std::shared_ptr<const regions::PreparedRegion> PreparedFor(const std::vector<geom::Curve>& curves) {
+std::shared_ptr<const regions::PreparedRegion> PreparedFor(const RegionCurves& curves) {
   regions::RegionCache& cache = Doc().regionCache;
   if (!Settings().regionCache) {
     cache.Clear();
-    return std::make_shared<const regions::PreparedRegion>(curves);
+    return std::make_shared<const regions::PreparedRegion>(curves.Copies());
   }
-  return cache.Get(curves);
+  return cache.Get(curves.held());
 }
 
 Kind KindOf(geom::CurveKind k) {
@@ -82,7 +107,7 @@ Kind KindOf(geom::CurveKind k) {
 GroupRef tvMakeEncloseContours(GroupRef group, double x, double y) {
   model::RequireFinite("tvMakeEncloseContours", {x, y});
   if (model::FindGroup(group) == nullptr) return 0;
-  const std::vector<geom::Curve> curves = RegionCurves(group);
+  const std::vector<geom::Curve> curves = RegionCurves(group).Copies();
   const geom::Pt p = model::Local()({x, y});
   model::RequireFinite("tvMakeEncloseContours", p);
   const std::vector<regions::Loop> loops = regions::MakeEncloseContours(curves, p);

@@ -323,6 +323,11 @@ void CollectLeaves(HostRef ref, bool withMacros, RefSet& seen, std::vector<HostR
 std::vector<HostRef> Leaves(HostRef ref, bool withMacros) {
   RefSet seen;
   std::vector<HostRef> out;
+  // Room for a group's own members, so that a large flat group is not grown leaf by leaf.
+  if (const Group* g = FindGroup(ref)) {
+    seen.Reserve(g->members.size());
+    out.reserve(g->members.size());
+  }
   CollectLeaves(ref, withMacros, seen, out);
   return out;
 }

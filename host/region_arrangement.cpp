@@ -6,8 +6,7 @@
 #include "host/regions.h"
 
 namespace host::regions::detail {
-Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
-  const size_t n = prims.size();
+void RequireArrangeable(const std::vector<Prim>& prims) {
   // Crossings and distances are worked out through squares and products of coordinates, which
   // overflow beyond this size: such curves are not arranged, and the call ends rather than cut
   // them with numbers that are not finite.
@@ -16,6 +15,11 @@ Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
                   std::fabs(p.box.y1)}) > kLargestRegionCoordinate)
       throw HostError("curves reach beyond the coordinates the host can cut or enclose");
   }
+}
+
+Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol) {
+  const size_t n = prims.size();
+  RequireArrangeable(prims);
   std::vector<Box> boxes(n);
   for (size_t i = 0; i < n; ++i) boxes[i] = Expand(prims[i].box, tol.join);
   const BoxIndex index(boxes);

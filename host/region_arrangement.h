@@ -229,6 +229,9 @@ inline uint64_t PairKey(int a, int b) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
 }
 
+// Throws HostError where a primitive reaches beyond kLargestRegionCoordinate.
+void RequireArrangeable(const std::vector<Prim>& prims);
+
 Arrangement Arrange(const std::vector<Prim>& prims, const Tol& tol);
 
 }  // namespace host::regions::detail

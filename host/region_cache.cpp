@@ -18,10 +18,11 @@ struct Hasher {
   }
 };
 
-uint64_t HashOf(const std::vector<Curve>& curves) {
+uint64_t HashOf(const std::vector<const Curve*>& curves) {
   Hasher k;
   k.Add(static_cast<uint64_t>(curves.size()));
-  for (const Curve& c : curves) {
+  for (const Curve* curve : curves) {
+    const Curve& c = *curve;
     k.Add(static_cast<uint64_t>(c.kind));
     k.Add(c.p0);
     k.Add(c.p1);
@@ -56,18 +57,27 @@ bool SameGeometry(const Curve& a, const Curve& b) {
 }
 
 std::shared_ptr<const PreparedRegion> RegionCache::Get(const std::vector<Curve>& curves) {
+  std::vector<const Curve*> held;
+  held.reserve(curves.size());
+  for (const Curve& c : curves) held.push_back(&c);
+  return Get(held);
+}
+
+std::shared_ptr<const PreparedRegion> RegionCache::Get(const std::vector<const Curve*>& curves) {
   const uint64_t hash = HashOf(curves);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->hash != hash || it->curves.size() != curves.size() ||
-        !std::equal(curves.begin(), curves.end(), it->curves.begin(), SameGeometry))
+        !std::equal(curves.begin(), curves.end(), it->curves.begin(),
+                    [](const Curve* a, const Curve& b) { return SameGeometry(*a, b); }))
       continue;
     std::rotate(entries_.begin(), it, it + 1);
     return entries_.front().region;
   }
   Entry e;
   e.hash = hash;
-  e.curves = curves;
-  e.region = std::make_shared<const PreparedRegion>(curves);
+  e.curves.reserve(curves.size());
+  for (const Curve* c : curves) e.curves.push_back(*c);
+  e.region = std::make_shared<const PreparedRegion>(e.curves);
   if (capacity_ == 0) return e.region;
   if (entries_.size() >= capacity_) entries_.pop_back();
   entries_.insert(entries_.begin(), std::move(e));

@@ -26,6 +26,8 @@ class RegionCache {
   explicit RegionCache(size_t capacity) : capacity_(capacity) {}
 
   std::shared_ptr<const PreparedRegion> Get(const std::vector<Curve>& curves);
+  // The same for curves held elsewhere: they are copied only when the region is built.
+  std::shared_ptr<const PreparedRegion> Get(const std::vector<const Curve*>& curves);
   void Clear() { entries_.clear(); }
 
  private:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -488,25 +489,243 @@ std::vector<std::vector<Pt>> Chains(const Arrangement& ar,
   return out;
 }
 
+// ---------------------------------------------------------------------------------------------
+// A group that runs round one simple loop: its one face is the polygon of its ring of chords,
+// found without arranging it.
+
+// The group's curves (members, in order) in the order the loop runs through them, each with
+// whether it runs forward: the one closed curve of its group, or open curves whose ends pair up
+// at vertices of exactly two curve ends. Nothing where they do not make one such cycle.
+struct Run {
+  size_t member;
+  bool forward;
+};
+
+std::optional<std::vector<Run>> CycleOf(const std::vector<std::array<int, 2>>& ends) {
+  if (ends.empty()) return std::nullopt;
+  if (ends.size() == 1) return std::vector<Run>{{0, true}};
+  // Each vertex's two curve ends: ids are local to the group.
+  FlatMap<uint64_t, std::array<int, 2>, U64Hash> at;
+  at.Reserve(ends.size());
+  for (size_t m = 0; m < ends.size(); ++m) {
+    if (ends[m][0] == ends[m][1]) return std::nullopt;
+    for (const int v : ends[m]) {
+      const auto [slot, added] =
+          at.TryEmplace(static_cast<uint64_t>(static_cast<uint32_t>(v)), {static_cast<int>(m), -1});
+      if (added) continue;
+      if ((*slot)[1] >= 0) return std::nullopt;
+      (*slot)[1] = static_cast<int>(m);
+    }
+  }
+  std::vector<Run> out;
+  out.reserve(ends.size());
+  std::vector<bool> seen(ends.size(), false);
+  size_t m = 0;
+  bool forward = true;
+  const int start = ends[0][0];
+  for (;;) {
+    seen[m] = true;
+    out.push_back({m, forward});
+    const int v = ends[m][forward ? 1 : 0];
+    if (v == start) break;
+    const std::array<int, 2>* pair = at.Find(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    if (pair == nullptr || (*pair)[1] < 0) return std::nullopt;
+    const size_t next = static_cast<size_t>((*pair)[0]) == m ? static_cast<size_t>((*pair)[1])
+                                                             : static_cast<size_t>((*pair)[0]);
+    if (seen[next]) return std::nullopt;
+    m = next;
+    forward = ends[m][0] == v;
+  }
+  if (out.size() != ends.size()) return std::nullopt;
+  return out;
+}
+
+// Whether segments pq and rs share a point, or come so near to it that a test in doubles cannot
+// tell (then they are taken to meet where their boxes do).
+bool SegmentsMeet(Pt p, Pt q, Pt r, Pt s) {
+  const double scale = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(q.x), std::fabs(q.y),
+                                 std::fabs(r.x), std::fabs(r.y), std::fabs(s.x), std::fabs(s.y)});
+  const double zero = 1e-12 * scale * scale;
+  const double d1 = Cross(q - p, r - p), d2 = Cross(q - p, s - p);
+  const double d3 = Cross(s - r, p - r), d4 = Cross(s - r, q - r);
+  if (std::fabs(d1) <= zero || std::fabs(d2) <= zero || std::fabs(d3) <= zero ||
+      std::fabs(d4) <= zero) {
+    Box a, b;
+    a.Add(p);
+    a.Add(q);
+    b.Add(r);
+    b.Add(s);
+    return Overlap(a, b);
+  }
+  return (d1 < 0) != (d2 < 0) && (d3 < 0) != (d4 < 0);
+}
+
+// Calls visit(i, j) for each pair of prims whose boxes come within `reach` of each other, by a
+// sweep over the boxes from left to right: a chain of short prims keeps only a few boxes open at
+// a time. False, part way, once the boxes tested pass `budget` (only many long prims side by side
+// cost that many).
+template <class F>
+bool ForNearPairs(std::span<const Prim> prims, double reach, size_t budget, F&& visit) {
+  // The left sides beside the prims they belong to, sorted as plain keys.
+  std::vector<std::pair<double, size_t>> order(prims.size());
+  for (size_t i = 0; i < prims.size(); ++i) order[i] = {prims[i].box.x0, i};
+  std::sort(order.begin(), order.end());
+  std::vector<size_t> open;
+  size_t tests = 0;
+  for (const auto& [left, i] : order) {
+    const Box& bi = prims[i].box;
+    size_t kept = 0;
+    for (const size_t j : open) {
+      const Box& bj = prims[j].box;
+      if (bj.x1 + reach < left) continue;  // closed: no later box reaches back to it
+      open[kept++] = j;
+      if (++tests > budget) return false;
+      if (bi.y0 <= bj.y1 + reach && bj.y0 <= bi.y1 + reach) visit(std::min(i, j), std::max(i, j));
+    }
+    open.resize(kept);
+    open.push_back(i);
+  }
+  return true;
+}
+
+// The ring of a group that runs round one simple loop, closed (last == first), or nothing; the
+// prims of member k are prims[first[k] .. first[k + 1]]. It is the ring that the arrangement of
+// the group would be polygonized from: every prim whole between the two ends it shares with its
+// neighbours (where two ends differ, the one the arrangement meets first: the earlier prim's,
+// its start before its end), when the prims meet nowhere else, no two that do not follow each
+// other come within three join tolerances, none is shorter than two, and no chord of an arc
+// meets a chord of another prim but at their shared end. Anything else is left to the
+// arrangement, as is a group whose boxes the sweep gives up on.
+std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
+                                          const std::vector<size_t>& first,
+                                          const std::vector<Run>& cycle, const Tol& tol) {
+  const size_t n = prims.size();
+  struct Step {
+    size_t prim;
+    bool forward;
+  };
+  std::vector<Step> ring;
+  ring.reserve(n);
+  for (const Run& run : cycle) {
+    const size_t lo = first[run.member], hi = first[run.member + 1];
+    if (lo == hi) return std::nullopt;
+    if (run.forward) {
+      for (size_t i = lo; i < hi; ++i) ring.push_back({i, true});
+    } else {
+      for (size_t i = hi; i-- > lo;) ring.push_back({i, false});
+    }
+  }
+  const size_t m = ring.size();
+  std::vector<size_t> place(n);
+  for (size_t r = 0; r < m; ++r) place[ring[r].prim] = r;
+  // join[r]: the point where step r ends and step r + 1 starts, and its order in the arrangement.
+  std::vector<Pt> join(m);
+  for (size_t r = 0; r < m; ++r) {
+    const Step& s = ring[r];
+    const Step& t = ring[(r + 1) % m];
+    const Pt end = s.forward ? prims[s.prim].b : prims[s.prim].a;
+    const Pt start = t.forward ? prims[t.prim].a : prims[t.prim].b;
+    if (Dist(end, start) > tol.join) return std::nullopt;
+    const size_t endKey = 2 * s.prim + (s.forward ? 1 : 0);
+    const size_t startKey = 2 * t.prim + (t.forward ? 0 : 1);
+    join[r] = endKey < startKey ? end : start;
+  }
+  const auto from = [&](size_t r) { return join[(r + m - 1) % m]; };
+  // The chords of step r's prim from its start vertex to its end vertex, as the prim runs: the
+  // points of its whole edge (EdgePoints).
+  const auto chords = [&](size_t r, std::vector<Pt>& out) {
+    const Step& s = ring[r];
+    const Prim& p = prims[s.prim];
+    out.clear();
+    out.push_back(s.forward ? from(r) : join[r]);
+    if (p.arc) ArcChords(p, 0, 1, tol.chord, m == 1 ? 3 : 2, out);
+    out.push_back(s.forward ? join[r] : from(r));
+  };
+
+  for (const Prim& p : prims)
+    if (Length(p) <= 2 * tol.join) return std::nullopt;
+  std::vector<Hit> hits;
+  std::vector<Pt> ci, cj;
+  bool simple = true;
+  const bool swept =
+      ForNearPairs(prims, 3 * tol.join, /*budget=*/32 * n + 64, [&](size_t i, size_t j) {
+        if (!simple) return;
+        const size_t ri = place[i], rj = place[j];
+        // The points the two share: the end of one step where the next starts.
+        std::array<Pt, 2> shared;
+        size_t count = 0;
+        if ((ri + 1) % m == rj) shared[count++] = join[ri];
+        if ((rj + 1) % m == ri) shared[count++] = join[rj];
+        hits.clear();
+        Intersect(prims[i], prims[j], count == 0 ? 3 * tol.join : tol.join, hits);
+        for (const Hit& h : hits) {
+          bool atShared = false;
+          for (size_t k = 0; k < count; ++k)
+            atShared = atShared || Dist(h.p, shared[k]) <= tol.join;
+          if (!atShared) simple = false;
+        }
+        if (!simple || !(prims[i].arc || prims[j].arc)) return;
+        chords(ri, ci);
+        chords(rj, cj);
+        for (size_t a = 0; a + 1 < ci.size() && simple; ++a)
+          for (size_t b = 0; b + 1 < cj.size() && simple; ++b) {
+            const Pt p = ci[a], q = ci[a + 1], r = cj[b], t = cj[b + 1];
+            // Chords that leave a shared end: they meet only there unless they run along each
+            // other.
+            bool fromShared = false;
+            for (size_t k = 0; k < count && !fromShared; ++k) {
+              const Pt x = shared[k];
+              const bool onI = Same(p, x) || Same(q, x), onJ = Same(r, x) || Same(t, x);
+              if (!onI || !onJ) continue;
+              fromShared = true;
+              const Pt u = (Same(p, x) ? q : p) - x, w = (Same(r, x) ? t : r) - x;
+              if (std::fabs(Cross(u, w)) <= 1e-12 * Len(u) * Len(w) && Dot(u, w) > 0)
+                simple = false;
+            }
+            if (!fromShared && SegmentsMeet(p, q, r, t)) simple = false;
+          }
+      });
+  if (!swept || !simple) return std::nullopt;
+
+  std::vector<Pt> out;
+  out.reserve(m + 1);
+  for (size_t r = 0; r < m; ++r) {
+    chords(r, ci);
+    if (!ring[r].forward) std::reverse(ci.begin(), ci.end());
+    out.insert(out.end(), out.empty() ? ci.begin() : ci.begin() + 1, ci.end());
+  }
+  if (out.size() < 4) return std::nullopt;
+  return out;
+}
+
+GEOSGeometry* MakePolygon(GEOSContextHandle_t h, const std::vector<Pt>& ring) {
+  std::vector<double> buf;
+  buf.reserve(ring.size() * 2);
+  for (const Pt& p : ring) {
+    buf.push_back(p.x);
+    buf.push_back(p.y);
+  }
+  GEOSCoordSequence* seq =
+      GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(ring.size()), 0, 0);
+  GEOSGeometry* shell = seq ? GEOSGeom_createLinearRing_r(h, seq) : nullptr;
+  return shell ? GEOSGeom_createPolygon_r(h, shell, nullptr, 0) : nullptr;
+}
+
 }  // namespace
 
-GEOSGeometry* Region::GroupArea(const std::vector<size_t>& members,
-                                const std::vector<Curve>& curves) {
-  std::vector<Prim> prims;
-  for (const size_t i : members) Decompose(curves[i], static_cast<int>(i), tol_.chord, prims);
+GEOSGeometry* Region::GroupArea(const std::vector<Prim>& prims) {
   if (prims.empty()) return nullptr;
   const Arrangement ar = Arrange(prims, tol_);
   std::vector<std::vector<Pt>> lines;
   lines.reserve(ar.edges.size());
   for (const Edge& e : ar.edges)
     lines.push_back(EdgePoints(prims[static_cast<size_t>(e.prim)], e, ar.verts, tol_.chord));
-  edges_.insert(edges_.end(), prims.begin(), prims.end());
   const GeomPtr faces = Polygonize(geos_, Chains(ar, lines));
   if (!faces || GEOSisEmpty_r(geos_.h(), faces.get())) return nullptr;
   return GEOSUnaryUnion_r(geos_.h(), faces.get());
 }
 
-Region::Region(const std::vector<Curve>& curves) {
+Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
   std::vector<size_t> usable;
   for (size_t i = 0; i < curves.size(); ++i) {
     if (!CurveFinite(curves[i])) continue;
@@ -520,6 +739,7 @@ Region::Region(const std::vector<Curve>& curves) {
   Clusters ends(tol_.join);
   std::vector<std::array<int, 2>> graph;
   std::vector<size_t> graphCurve;
+  std::unordered_map<size_t, size_t> graphOf;  // curve -> its edge in the graph
   for (const size_t i : usable) {
     const Curve& c = curves[i];
     const bool degenerate =
@@ -531,6 +751,7 @@ Region::Region(const std::vector<Curve>& curves) {
       groups.push_back({i});
       continue;
     }
+    graphOf.emplace(i, graph.size());
     graph.push_back({ends.Add(geom::StartPoint(c)), ends.Add(geom::EndPoint(c))});
     graphCurve.push_back(i);
   }
@@ -550,30 +771,46 @@ Region::Region(const std::vector<Curve>& curves) {
     groups[it->second].push_back(graphCurve[e]);
   }
 
-  std::vector<GEOSGeometry*> areas;
-  for (const auto& g : groups)
-    if (GEOSGeometry* a = GroupArea(g, curves)) areas.push_back(a);
-  if (areas.empty()) return;
-  GEOSGeometry* all = nullptr;
-  if (areas.size() == 1) {
-    all = areas[0];
-  } else {
-    GeomPtr bag(GEOSGeom_createCollection_r(geos_.h(), GEOS_GEOMETRYCOLLECTION, areas.data(),
-                                            static_cast<unsigned>(areas.size())),
-                GeomDeleter{geos_.h()});
-    if (!bag) {
-      for (GEOSGeometry* a : areas) GEOSGeom_destroy_r(geos_.h(), a);
-      return;
+  // Every group's prims, one after the other, and where each member's start.
+  std::vector<std::vector<size_t>> firsts(groups.size());
+  std::vector<size_t> groupStart(groups.size() + 1, 0);
+  for (size_t g = 0; g < groups.size(); ++g) {
+    groupStart[g] = edges_.size();
+    for (const size_t i : groups[g]) {
+      firsts[g].push_back(edges_.size() - groupStart[g]);
+      Decompose(curves[i], static_cast<int>(i), tol_.chord, edges_);
     }
-    all = GEOSUnaryUnion_r(geos_.h(), bag.get());
+    firsts[g].push_back(edges_.size() - groupStart[g]);
   }
-  area_ = GeomPtr(all, GeomDeleter{geos_.h()});
-  if (!area_ || GEOSisEmpty_r(geos_.h(), area_.get()) == 1) return;
+  groupStart[groups.size()] = edges_.size();
+  RequireArrangeable(edges_);
   std::vector<Box> boxes;
   boxes.reserve(edges_.size());
   for (const Prim& p : edges_) boxes.push_back(p.box);
   index_ = BoxIndex(boxes);
-  prepared_ = PreparedPtr(GEOSPrepare_r(geos_.h(), area_.get()), PreparedDeleter{geos_.h()});
+
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const std::span<const Prim> prims(edges_.data() + groupStart[g],
+                                      groupStart[g + 1] - groupStart[g]);
+    std::vector<std::array<int, 2>> memberEnds;
+    for (const size_t i : groups[g]) {
+      const auto it = graphOf.find(i);
+      memberEnds.push_back(it == graphOf.end() ? std::array<int, 2>{-1, -1} : graph[it->second]);
+    }
+    std::optional<std::vector<Pt>> ring;
+    if (const std::optional<std::vector<Run>> cycle = simpleLoops ? CycleOf(memberEnds)
+                                                                  : std::nullopt)
+      ring = SimpleRing(prims, firsts[g], *cycle, tol_);
+    GEOSGeometry* area = ring ? MakePolygon(geos_.h(), *ring)
+                              : GroupArea(std::vector<Prim>(prims.begin(), prims.end()));
+    if (area == nullptr) continue;
+    GeomPtr owned(area, GeomDeleter{geos_.h()});
+    if (GEOSisEmpty_r(geos_.h(), area) != 0) continue;
+    PreparedPtr prepared(GEOSPrepare_r(geos_.h(), area), PreparedDeleter{geos_.h()});
+    if (!prepared) continue;
+    areas_.push_back({std::move(owned), std::move(prepared)});
+    if (ring) ++ringAreas_;
+  }
 }
 
 }  // namespace detail

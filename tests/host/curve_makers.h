@@ -1,6 +1,7 @@
 // Plain curves for the region tests: segments, circles, arcs, polylines and Beziers by value.
 #pragma once
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,26 @@ inline Curve Bez(std::vector<Pt> pts) {
 inline std::vector<Curve> Square(double x, double y, double half) {
   return {Seg(x - half, y - half, x + half, y - half), Seg(x + half, y - half, x + half, y + half),
           Seg(x + half, y + half, x - half, y + half), Seg(x - half, y + half, x - half, y - half)};
+}
+
+// A gear-like outline: per tooth a flank out, an arc on the tip circle, a flank in and an arc on
+// the root circle, chained end to end.
+inline std::vector<Curve> Toothed(int teeth, double root, double tip) {
+  std::vector<Curve> out;
+  const double pitch = 360.0 / teeth;
+  const auto at = [](double r, double deg) {
+    return Pt{r * std::cos(deg * M_PI / 180), r * std::sin(deg * M_PI / 180)};
+  };
+  for (int i = 0; i < teeth; ++i) {
+    const double a = i * pitch;
+    const double b = a + pitch * 0.25;
+    const Pt r0 = at(root, a), t0 = at(tip, a), t1 = at(tip, b), r1 = at(root, b);
+    out.push_back(Seg(r0.x, r0.y, t0.x, t0.y));
+    out.push_back(ArcOf(0, 0, tip, a, b, 1));
+    out.push_back(Seg(t1.x, t1.y, r1.x, r1.y));
+    out.push_back(ArcOf(0, 0, root, b, a + pitch, 1));
+  }
+  return out;
 }
 
 }  // namespace host_test

@@ -24,6 +24,7 @@ using host_test::Circ;
 using host_test::Poly;
 using host_test::Seg;
 using host_test::Square;
+using host_test::Toothed;
 
 // Four segments of the rectangle [x0, x1] x [y0, y1], counter-clockwise.
 std::vector<Curve> Rect(double x0, double y0, double x1, double y1) {
@@ -42,26 +43,6 @@ double Norm(Pt p) {
 }
 Pt Mid(const Curve& c) {
   return geom::BezierPoint(geom::Tessellate(c, 1e-6), 0.5);
-}
-
-// A gear-like outline: per tooth a flank out, an arc on the tip circle, a flank in and an arc on
-// the root circle, chained end to end.
-std::vector<Curve> Toothed(int teeth, double root, double tip) {
-  std::vector<Curve> out;
-  const double pitch = 360.0 / teeth;
-  const auto at = [](double r, double deg) {
-    return Pt{r * std::cos(deg * M_PI / 180), r * std::sin(deg * M_PI / 180)};
-  };
-  for (int i = 0; i < teeth; ++i) {
-    const double a = i * pitch;
-    const double b = a + pitch * 0.25;
-    const Pt r0 = at(root, a), t0 = at(tip, a), t1 = at(tip, b), r1 = at(root, b);
-    out.push_back(Seg(r0.x, r0.y, t0.x, t0.y));
-    out.push_back(ArcOf(0, 0, tip, a, b, 1));
-    out.push_back(Seg(t1.x, t1.y, r1.x, r1.y));
-    out.push_back(ArcOf(0, 0, root, b, a + pitch, 1));
-  }
-  return out;
 }
 
 // Area of a loop (by fine chords), positive counter-clockwise; and whether it closes head to tail.
