@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/host/curve_makers.h"
@@ -102,6 +105,77 @@ TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(inside > 0, c.area);
   }
+}
+
+// The arc from p to q that bulges by `bulge` (its height over the chord, to the left when
+// positive), as an arc curve.
+Curve BulgingArc(Pt p, Pt q, double bulge) {
+  const double half = Dist(p, q) / 2, h = std::fabs(bulge);
+  const double r = (half * half + h * h) / (2 * h);
+  const Pt mid = (p + q) * 0.5, along = (q - p) * (1 / (2 * half));
+  const Pt left{-along.y, along.x};
+  // The centre lies on the side away from the bulge, r - h from the chord.
+  const Pt c = mid + left * (bulge > 0 ? h - r : r - h);
+  const double a0 = std::atan2(p.y - c.y, p.x - c.x) * 180 / M_PI;
+  const double a1 = std::atan2(q.y - c.y, q.x - c.x) * 180 / M_PI;
+  return ArcOf(c.x, c.y, r, a0, a1, bulge > 0 ? -1 : 1);  // a left bulge runs clockwise
+}
+
+// The same curve run the other way.
+Curve Reversed(Curve c) {
+  std::swap(c.p0, c.p1);
+  std::swap(c.a0, c.a1);
+  c.dir = -c.dir;
+  std::reverse(c.pts.begin(), c.pts.end());
+  return c;
+}
+
+// Random loops round a star: sides that are segments, bulging arcs or Bezier bends, given as one
+// closed polyline or as separate curves run either way. Big bulges cross the neighbouring sides:
+// those loops are not simple, and the areas come from the arrangement.
+TEST(RegionAreas, RandomLoopsLocatePointsAsTheirArrangementDoes) {
+  std::mt19937 gen(20261227);
+  std::uniform_real_distribution<double> unit(0, 1);
+  size_t rings = 0, loops = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    SCOPED_TRACE(trial);
+    const int corners = 3 + static_cast<int>(unit(gen) * 9);
+    std::vector<Pt> star;
+    for (int k = 0; k < corners; ++k) {
+      const double t = 2 * M_PI * (k + 0.8 * unit(gen)) / corners, r = 4 + 6 * unit(gen);
+      star.push_back({r * std::cos(t), r * std::sin(t)});
+    }
+    std::vector<Curve> curves;
+    if (unit(gen) < 0.25) {
+      curves.push_back(Poly(star, /*closed=*/true));
+    } else {
+      for (int k = 0; k < corners; ++k) {
+        Pt p = star[static_cast<size_t>(k)], q = star[static_cast<size_t>((k + 1) % corners)];
+        const double kind = unit(gen), bend = (unit(gen) - 0.5) * 1.2 * Dist(p, q);
+        Curve side;
+        if (kind < 0.4) {
+          side = Seg(p.x, p.y, q.x, q.y);
+        } else if (kind < 0.8) {
+          side = BulgingArc(p, q, std::fabs(bend) < 1e-3 ? 0.1 : bend);
+        } else {
+          const Pt m = (p + q) * 0.5, along = q - p;
+          side = Bez({p, m + Pt{-along.y, along.x} * (bend / Dist(p, q)), q});
+        }
+        if (unit(gen) < 0.5) side = Reversed(side);
+        curves.push_back(side);
+      }
+    }
+    const Region ring(curves), arranged(curves, /*simpleLoops=*/false);
+    rings += ring.ringAreas();
+    ++loops;
+    int differ = 0;
+    for (const Pt p : Probes(curves))
+      if (ring.Contains(p) != arranged.Contains(p)) ++differ;
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(ring.empty(), arranged.empty());
+  }
+  // Most of the loops are simple: the rings are what was tested.
+  EXPECT_GT(rings, loops / 2);
 }
 
 }  // namespace
