@@ -61,15 +61,18 @@ std::vector<Pt> EdgePoints(const Prim& p, const Edge& e, const std::vector<Pt>& 
   return pts;
 }
 
-GEOSGeometry* MakeLine(GEOSContextHandle_t h, const std::vector<Pt>& pts) {
+GEOSCoordSequence* CoordsOf(GEOSContextHandle_t h, const std::vector<Pt>& pts) {
   std::vector<double> buf;
   buf.reserve(pts.size() * 2);
   for (const Pt& p : pts) {
     buf.push_back(p.x);
     buf.push_back(p.y);
   }
-  GEOSCoordSequence* seq =
-      GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(pts.size()), 0, 0);
+  return GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(pts.size()), 0, 0);
+}
+
+GEOSGeometry* MakeLine(GEOSContextHandle_t h, const std::vector<Pt>& pts) {
+  GEOSCoordSequence* seq = CoordsOf(h, pts);
   return seq ? GEOSGeom_createLineString_r(h, seq) : nullptr;
 }
 
@@ -699,14 +702,7 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
 }
 
 GEOSGeometry* MakePolygon(GEOSContextHandle_t h, const std::vector<Pt>& ring) {
-  std::vector<double> buf;
-  buf.reserve(ring.size() * 2);
-  for (const Pt& p : ring) {
-    buf.push_back(p.x);
-    buf.push_back(p.y);
-  }
-  GEOSCoordSequence* seq =
-      GEOSCoordSeq_copyFromBuffer_r(h, buf.data(), static_cast<unsigned>(ring.size()), 0, 0);
+  GEOSCoordSequence* seq = CoordsOf(h, ring);
   GEOSGeometry* shell = seq ? GEOSGeom_createLinearRing_r(h, seq) : nullptr;
   return shell ? GEOSGeom_createPolygon_r(h, shell, nullptr, 0) : nullptr;
 }
@@ -798,8 +794,8 @@ Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
       memberEnds.push_back(it == graphOf.end() ? std::array<int, 2>{-1, -1} : graph[it->second]);
     }
     std::optional<std::vector<Pt>> ring;
-    if (const std::optional<std::vector<Run>> cycle = simpleLoops ? CycleOf(memberEnds)
-                                                                  : std::nullopt)
+    if (const std::optional<std::vector<Run>> cycle =
+            simpleLoops ? CycleOf(memberEnds) : std::nullopt)
       ring = SimpleRing(prims, firsts[g], *cycle, tol_);
     GEOSGeometry* area = ring ? MakePolygon(geos_.h(), *ring)
                               : GroupArea(std::vector<Prim>(prims.begin(), prims.end()));
