@@ -592,13 +592,13 @@ bool ForNearPairs(std::span<const Prim> prims, double reach, size_t budget, F&& 
 }
 
 // The ring of a group that runs round one simple loop, closed (last == first), or nothing; the
-// prims of member k are prims[first[k] .. first[k + 1]]. It is the ring that the arrangement of
-// the group would be polygonized from: every prim whole between the two ends it shares with its
-// neighbours (where two ends differ, the one the arrangement meets first: the earlier prim's,
-// its start before its end), when the prims meet nowhere else, no two that do not follow each
-// other come within three join tolerances, none is shorter than two, and no chord of an arc
-// meets a chord of another prim but at their shared end. Anything else is left to the
-// arrangement, as is a group whose boxes the sweep gives up on.
+// prims of member k are prims[first[k] .. first[k + 1]]. It is the ring, point for point, that
+// the arrangement of the group would be polygonized from: each prim one edge between the two ends
+// it shares with its neighbours (where two ends differ, the one the arrangement meets first: the
+// earlier prim's, its start before its end), when the prims meet nowhere else, no two that do
+// not follow each other come within three join tolerances, none is as short as twenty, and no
+// chord of an arc meets a chord of another prim but at their shared end. Anything else is left
+// to the arrangement, as is a group whose boxes the sweep gives up on.
 std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
                                           const std::vector<size_t>& first,
                                           const std::vector<Run>& cycle, const Tol& tol) {
@@ -634,61 +634,87 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
     join[r] = endKey < startKey ? end : start;
   }
   const auto from = [&](size_t r) { return join[(r + m - 1) % m]; };
-  // The chords of step r's prim from its start vertex to its end vertex, as the prim runs: the
-  // points of its whole edge (EdgePoints).
-  const auto chords = [&](size_t r, std::vector<Pt>& out) {
-    const Step& s = ring[r];
-    const Prim& p = prims[s.prim];
-    out.clear();
-    out.push_back(s.forward ? from(r) : join[r]);
-    if (p.arc) ArcChords(p, 0, 1, tol.chord, m == 1 ? 3 : 2, out);
-    out.push_back(s.forward ? join[r] : from(r));
-  };
-
   for (const Prim& p : prims)
-    if (Length(p) <= 2 * tol.join) return std::nullopt;
+    if (Length(p) <= 20 * tol.join) return std::nullopt;  // the arrangement drops short edges
+  // Two prims between the same two ends, nearly one on the other, are one edge to the
+  // arrangement.
+  if (m == 2 && Dist(At(prims[0], 0.5), At(prims[1], 0.5)) <= 20 * tol.join) return std::nullopt;
+
+  // Each prim's edge runs between the cut points nearest its middle of those at its ends: its
+  // own ends, and where its neighbours were found to meet it there (a little before or beyond).
+  std::vector<double> lo(n, 0.0), hi(n, 1.0);
+  const auto cutAt = [&](size_t prim, size_t r, size_t at, double u) {
+    const bool stepStart = at != r;  // the junction where step r starts, not where it ends
+    if (stepStart == ring[r].forward)
+      lo[prim] = std::max(lo[prim], u);
+    else
+      hi[prim] = std::min(hi[prim], u);
+  };
   std::vector<Hit> hits;
-  std::vector<Pt> ci, cj;
+  std::vector<std::array<size_t, 2>> arcPairs;
   bool simple = true;
   const bool swept =
       ForNearPairs(prims, 3 * tol.join, /*budget=*/32 * n + 64, [&](size_t i, size_t j) {
         if (!simple) return;
         const size_t ri = place[i], rj = place[j];
-        // The points the two share: the end of one step where the next starts.
-        std::array<Pt, 2> shared;
+        // The junctions the two share: where one step ends and the next starts.
+        std::array<size_t, 2> shared;
         size_t count = 0;
-        if ((ri + 1) % m == rj) shared[count++] = join[ri];
-        if ((rj + 1) % m == ri) shared[count++] = join[rj];
+        if ((ri + 1) % m == rj) shared[count++] = ri;
+        if ((rj + 1) % m == ri) shared[count++] = rj;
         hits.clear();
         Intersect(prims[i], prims[j], count == 0 ? 3 * tol.join : tol.join, hits);
         for (const Hit& h : hits) {
-          bool atShared = false;
+          size_t at = m;
           for (size_t k = 0; k < count; ++k)
-            atShared = atShared || Dist(h.p, shared[k]) <= tol.join;
-          if (!atShared) simple = false;
-        }
-        if (!simple || !(prims[i].arc || prims[j].arc)) return;
-        chords(ri, ci);
-        chords(rj, cj);
-        for (size_t a = 0; a + 1 < ci.size() && simple; ++a)
-          for (size_t b = 0; b + 1 < cj.size() && simple; ++b) {
-            const Pt p = ci[a], q = ci[a + 1], r = cj[b], t = cj[b + 1];
-            // Chords that leave a shared end: they meet only there unless they run along each
-            // other.
-            bool fromShared = false;
-            for (size_t k = 0; k < count && !fromShared; ++k) {
-              const Pt x = shared[k];
-              const bool onI = Same(p, x) || Same(q, x), onJ = Same(r, x) || Same(t, x);
-              if (!onI || !onJ) continue;
-              fromShared = true;
-              const Pt u = (Same(p, x) ? q : p) - x, w = (Same(r, x) ? t : r) - x;
-              if (std::fabs(Cross(u, w)) <= 1e-12 * Len(u) * Len(w) && Dot(u, w) > 0)
-                simple = false;
-            }
-            if (!fromShared && SegmentsMeet(p, q, r, t)) simple = false;
+            if (Dist(h.p, join[shared[k]]) <= tol.join) at = shared[k];
+          if (at == m) {
+            simple = false;
+            return;
           }
+          cutAt(i, ri, at, h.ua);
+          cutAt(j, rj, at, h.ub);
+        }
+        if (prims[i].arc || prims[j].arc) arcPairs.push_back({i, j});
       });
   if (!swept || !simple) return std::nullopt;
+
+  // The chords of step r's prim from its start vertex to its end vertex, as the prim runs: the
+  // points of its edge (EdgePoints).
+  const auto chords = [&](size_t r, std::vector<Pt>& out) {
+    const Step& s = ring[r];
+    const Prim& p = prims[s.prim];
+    out.clear();
+    out.push_back(s.forward ? from(r) : join[r]);
+    if (p.arc) ArcChords(p, lo[s.prim], hi[s.prim], tol.chord, m == 1 ? 3 : 2, out);
+    out.push_back(s.forward ? join[r] : from(r));
+  };
+  std::vector<Pt> ci, cj;
+  for (const auto& [i, j] : arcPairs) {
+    const size_t ri = place[i], rj = place[j];
+    std::array<Pt, 2> shared;
+    size_t count = 0;
+    if ((ri + 1) % m == rj) shared[count++] = join[ri];
+    if ((rj + 1) % m == ri) shared[count++] = join[rj];
+    chords(ri, ci);
+    chords(rj, cj);
+    for (size_t a = 0; a + 1 < ci.size() && simple; ++a)
+      for (size_t b = 0; b + 1 < cj.size() && simple; ++b) {
+        const Pt p = ci[a], q = ci[a + 1], r = cj[b], t = cj[b + 1];
+        // Chords that leave a shared end: they meet only there unless they run along each other.
+        bool fromShared = false;
+        for (size_t k = 0; k < count && !fromShared; ++k) {
+          const Pt x = shared[k];
+          const bool onI = Same(p, x) || Same(q, x), onJ = Same(r, x) || Same(t, x);
+          if (!onI || !onJ) continue;
+          fromShared = true;
+          const Pt u = (Same(p, x) ? q : p) - x, w = (Same(r, x) ? t : r) - x;
+          if (std::fabs(Cross(u, w)) <= 1e-12 * Len(u) * Len(w) && Dot(u, w) > 0) simple = false;
+        }
+        if (!fromShared && SegmentsMeet(p, q, r, t)) simple = false;
+      }
+  }
+  if (!simple) return std::nullopt;
 
   std::vector<Pt> out;
   out.reserve(m + 1);

@@ -43,12 +43,27 @@ std::vector<Pt> Probes(const std::vector<Curve>& curves) {
   return out;
 }
 
+// The arc from p to q that bulges by `bulge` (its height over the chord, to the left when
+// positive), as an arc curve.
+Curve BulgingArc(Pt p, Pt q, double bulge) {
+  const double half = Dist(p, q) / 2, h = std::fabs(bulge);
+  const double r = (half * half + h * h) / (2 * h);
+  const Pt mid = (p + q) * 0.5, along = (q - p) * (1 / (2 * half));
+  const Pt left{-along.y, along.x};
+  // The centre lies on the side away from the bulge, r - h from the chord.
+  const Pt c = mid + left * (bulge > 0 ? h - r : r - h);
+  const double a0 = std::atan2(p.y - c.y, p.x - c.x) * 180 / M_PI;
+  const double a1 = std::atan2(q.y - c.y, q.x - c.x) * 180 / M_PI;
+  return ArcOf(c.x, c.y, r, a0, a1, bulge > 0 ? -1 : 1);  // a left bulge runs clockwise
+}
+
 TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
   struct Case {
     std::string name;
     std::vector<Curve> curves;
     size_t rings;  // areas made from the ring of a simple loop
     bool area = true;
+    std::vector<Pt> probes = {};  // besides the grid
   };
   const std::vector<Curve> rect{Seg(0, 0, 10, 0), Seg(10, 6, 10, 0), Seg(10, 6, 0, 6),
                                 Seg(0, 0, 0, 6)};
@@ -80,6 +95,14 @@ TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
                                           /*closed=*/false)},
        0,
        /*area=*/false},
+      // The polygon is a sliver of two chords over the segment, and the probe lies on the first
+      // chord: the ring must keep the arrangement's chords to the last bit.
+      {"nearly flat arc closed by its chord",
+       {ArcOf(-11, -12515.9995, 12500.0005, 89.977081688500334, 90.022918311499652, 1),
+        Seg(-16, -16, -6, -16)},
+       1,
+       true,
+       {{-13.499999999998968, -15.999499999999898}}},
       {"figure eight", {Poly({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, /*closed=*/true)}, 0},
       {"loop that touches itself",
        {Poly({{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}}, /*closed=*/true)},
@@ -97,7 +120,9 @@ TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
     EXPECT_EQ(arranged.empty(), !c.area);
     EXPECT_EQ(ring.empty(), !c.area);
     int differ = 0, inside = 0;
-    for (const Pt p : Probes(c.curves)) {
+    std::vector<Pt> probes = Probes(c.curves);
+    probes.insert(probes.end(), c.probes.begin(), c.probes.end());
+    for (const Pt p : probes) {
       const bool in = arranged.Contains(p);
       inside += in ? 1 : 0;
       if (ring.Contains(p) != in) ++differ;
@@ -105,20 +130,6 @@ TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(inside > 0, c.area);
   }
-}
-
-// The arc from p to q that bulges by `bulge` (its height over the chord, to the left when
-// positive), as an arc curve.
-Curve BulgingArc(Pt p, Pt q, double bulge) {
-  const double half = Dist(p, q) / 2, h = std::fabs(bulge);
-  const double r = (half * half + h * h) / (2 * h);
-  const Pt mid = (p + q) * 0.5, along = (q - p) * (1 / (2 * half));
-  const Pt left{-along.y, along.x};
-  // The centre lies on the side away from the bulge, r - h from the chord.
-  const Pt c = mid + left * (bulge > 0 ? h - r : r - h);
-  const double a0 = std::atan2(p.y - c.y, p.x - c.x) * 180 / M_PI;
-  const double a1 = std::atan2(q.y - c.y, q.x - c.x) * 180 / M_PI;
-  return ArcOf(c.x, c.y, r, a0, a1, bulge > 0 ? -1 : 1);  // a left bulge runs clockwise
 }
 
 // The same curve run the other way.
