@@ -41,6 +41,30 @@ double RefineBezier(const Curve& obj, const Prim& chord, const Prim& edge, doubl
   return (a + b) / 2;
 }
 
+// Whether every point of the box lies farther than `band` from the circle: all of it inside the
+// circle by more than that, or all of it outside.
+bool ClearOfCircle(const Box& b, Pt c, double r, double band) {
+  const double fx = std::max(std::fabs(b.x0 - c.x), std::fabs(b.x1 - c.x));
+  const double fy = std::max(std::fabs(b.y0 - c.y), std::fabs(b.y1 - c.y));
+  if (std::hypot(fx, fy) < r - band) return true;
+  const double nx = std::max({b.x0 - c.x, 0.0, c.x - b.x1});
+  const double ny = std::max({b.y0 - c.y, 0.0, c.y - b.y1});
+  return std::hypot(nx, ny) > r + band;
+}
+
+// Whether two prims keep farther apart than `band`, found from their circles and boxes alone:
+// an arc of a circle round the other's circle or box, or beside it; false where that cannot tell.
+// Boxes only overlapping say little about an arc round a smaller figure.
+bool ClearOf(const Prim& a, const Prim& b, double band) {
+  if (a.arc && b.arc) {
+    const double d = Dist(a.c, b.c);
+    return d > a.r + b.r + band || d + std::min(a.r, b.r) < std::max(a.r, b.r) - band;
+  }
+  if (a.arc) return ClearOfCircle(b.box, a.c, a.r, band);
+  if (b.arc) return ClearOfCircle(a.box, b.c, b.r, band);
+  return false;
+}
+
 class Cutter {
  public:
   Cutter(const Region& region, ClearMode mode)
@@ -52,6 +76,12 @@ class Cutter {
     const double band = 6 * tol.chord + 2 * tol.join;
     // Most objects lie far from the region: their box settles them before they are decomposed.
     if (!Overlap(Expand(HullBox(obj), band), region_.box())) return Whole(false);
+    // A circle or an arc round the whole region, or with the whole region beyond its circle, keeps
+    // clear of every edge by more than the band: as for an object with no edge near it, one point
+    // decides (a view's circles mostly enclose the smaller ones that clear them).
+    if ((obj.kind == CurveKind::Circle || obj.kind == CurveKind::Arc) && obj.r > 0 &&
+        ClearOfCircle(region_.box(), obj.c, obj.r, band))
+      return Whole(region_.Contains(CurvePoint(obj, Domain(obj) / 2)));
     prims_.clear();
     Decompose(obj, 0, tol.chord, prims_);
     if (prims_.empty()) return Whole(region_.Contains(geom::StartPoint(obj)));
@@ -63,6 +93,7 @@ class Cutter {
     edges_.clear();
     for (size_t k = 0; k < prims_.size(); ++k)
       region_.index().Query(Expand(prims_[k].box, band), [&](int e) {
+        if (ClearOf(prims_[k], region_.edges()[static_cast<size_t>(e)], band)) return;
         near_.push_back({k, static_cast<size_t>(e)});
         edges_.push_back(static_cast<size_t>(e));
       });

@@ -5,6 +5,7 @@ shaft.json: 39 stepped cylinders carrying metric threads, keyways, grooves and i
 in turn, then an external gear of 200 teeth at the right end; drawing.json: 10 section lines
 across it, the last through the gear. gear-near-N.json and gear-far-N.json: N such cylinders
 with the gear at the right end (nearest the right view) or at the left end (farthest from it).
+widening-N.json: N plain cylinders, each wider than the one on its left.
 """
 import json
 import os
@@ -56,6 +57,15 @@ def shaft(cylinders, gear_at_right):
             "outer": outer, "inner": inner}
 
 
+def widening(cylinders):
+    """Plain cylinders that widen towards the right end: the left view sees every one of them, each
+    a ring round the nearer ones that clear it."""
+    outer = [{"kind": 1, "start": 5 * i, "end": 5 * i + 5,
+              "params": [0, 20 + i, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]} for i in range(cylinders)]
+    return {"shaft": {"id": 31, "x": 40, "y": 300, "axisAngle": 0, "length": 5 * cylinders},
+            "outer": outer, "inner": []}
+
+
 def drawing():
     lines = [{"points": [[40 + x, 180], [40 + x, 420]], "designation": [chr(ord("A") + i)]}
              for i, x in enumerate([5, 45, 85, 125, 165, 205, 245, 285, 335, 400])]
@@ -75,3 +85,5 @@ write("drawing.json", drawing())
 for n in (40, 80, 160):
     write("gear-near-%d.json" % n, shaft(n, gear_at_right=True))
 write("gear-far-40.json", shaft(40, gear_at_right=False))
+for n in (160, 320):
+    write("widening-%d.json" % n, widening(n))

@@ -243,13 +243,13 @@ TEST(EncloseContours, LoopStartsAtTheFirstCurve) {
     Pt p;
   };
   const std::vector<Case> cases{
-      {"hexagon from its top", {Poly({{60, 62}, {42.68, 52}, {42.68, 32}, {60, 22}, {77.32, 32},
-                                      {77.32, 52}},
-                                     /*closed=*/true)},
+      {"hexagon from its top",
+       {Poly({{60, 62}, {42.68, 52}, {42.68, 32}, {60, 22}, {77.32, 32}, {77.32, 52}},
+             /*closed=*/true)},
        {60, 40}},
       {"rectangle from its third side", {rect[2], rect[3], rect[0], rect[1]}, {5, 3}},
-      {"rectangle run clockwise", {Seg(0, 6, 10, 6), Seg(10, 6, 10, 0), Seg(10, 0, 0, 0),
-                                   Seg(0, 0, 0, 6)},
+      {"rectangle run clockwise",
+       {Seg(0, 6, 10, 6), Seg(10, 6, 10, 0), Seg(10, 0, 0, 0), Seg(0, 0, 0, 6)},
        {5, 3}},
       {"toothed outline from a tip", gear, {13, 0}},
   };
@@ -472,13 +472,15 @@ TEST_P(ClearRegionTest, BezierCutOnTheTrueCurve) {
 TEST_P(ClearRegionTest, WholeObjects) {
   const std::vector<Curve> square = Square(0, 0, 1);
   const std::vector<Curve> objects{
-      Seg(-0.5, 0, 0.5, 0),  // inside
-      Seg(3, 0, 4, 0),       // outside
-      Circ(0, 0, 0.5),       // inside
-      Circ(0, 0, 5),         // around the region, never crossing it
-      Seg(-1, 1, 1, 1),      // a side of the region itself
-      Circ(0, 0, 1),         // touches every side from inside
-      Seg(1, -3, 1, 3),      // through a side: cut even though it only runs along it
+      Seg(-0.5, 0, 0.5, 0),         // inside
+      Seg(3, 0, 4, 0),              // outside
+      Circ(0, 0, 0.5),              // inside
+      Circ(0, 0, 5),                // around the region, never crossing it
+      Seg(-1, 1, 1, 1),             // a side of the region itself
+      Circ(0, 0, 1),                // touches every side from inside
+      Seg(1, -3, 1, 3),             // through a side: cut even though it only runs along it
+      ArcOf(0, 0, 5, 0, 90, 1),     // round the region
+      ArcOf(3, 3, 2, 180, 270, 1),  // its box meets the region's corner, its circle does not
   };
   struct Case {
     std::string name;
@@ -489,11 +491,13 @@ TEST_P(ClearRegionTest, WholeObjects) {
       {"clear inside",
        ClearMode::Inside,
        {CutFate::Deleted, CutFate::Unchanged, CutFate::Deleted, CutFate::Unchanged,
-        CutFate::Deleted, CutFate::Deleted, CutFate::Replaced}},
+        CutFate::Deleted, CutFate::Deleted, CutFate::Replaced, CutFate::Unchanged,
+        CutFate::Unchanged}},
       {"clear outside",
        ClearMode::Outside,
        {CutFate::Unchanged, CutFate::Deleted, CutFate::Unchanged, CutFate::Deleted,
-        CutFate::Unchanged, CutFate::Unchanged, CutFate::Replaced}},
+        CutFate::Unchanged, CutFate::Unchanged, CutFate::Replaced, CutFate::Deleted,
+        CutFate::Deleted}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
