@@ -16,13 +16,7 @@
 namespace host::regions::detail {
 namespace {
 
-using host_test::ArcOf;
-using host_test::Bez;
-using host_test::Circ;
-using host_test::Poly;
-using host_test::Seg;
-using host_test::Square;
-using host_test::Toothed;
+using namespace host_test;  // the curve makers
 
 // Points to locate: a grid over the curves' box and a ring of points close round every end.
 std::vector<Pt> Probes(const std::vector<Curve>& curves) {
