@@ -642,6 +642,18 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
 
   // Each prim's edge runs between the cut points nearest its middle of those at its ends: its
   // own ends, and where its neighbours were found to meet it there (a little before or beyond).
+  // The junctions steps ri and rj share, where one ends and the next starts: none, one, or for
+  // a ring of two steps both.
+  struct Shared {
+    std::array<size_t, 2> at;
+    size_t count = 0;
+  };
+  const auto sharedBy = [&](size_t ri, size_t rj) {
+    Shared out;
+    if ((ri + 1) % m == rj) out.at[out.count++] = ri;
+    if ((rj + 1) % m == ri) out.at[out.count++] = rj;
+    return out;
+  };
   std::vector<double> lo(n, 0.0), hi(n, 1.0);
   const auto cutAt = [&](size_t prim, size_t r, size_t at, double u) {
     const bool stepStart = at != r;  // the junction where step r starts, not where it ends
@@ -657,17 +669,13 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
       ForNearPairs(prims, 3 * tol.join, /*budget=*/32 * n + 64, [&](size_t i, size_t j) {
         if (!simple) return;
         const size_t ri = place[i], rj = place[j];
-        // The junctions the two share: where one step ends and the next starts.
-        std::array<size_t, 2> shared;
-        size_t count = 0;
-        if ((ri + 1) % m == rj) shared[count++] = ri;
-        if ((rj + 1) % m == ri) shared[count++] = rj;
+        const Shared shared = sharedBy(ri, rj);
         hits.clear();
-        Intersect(prims[i], prims[j], count == 0 ? 3 * tol.join : tol.join, hits);
+        Intersect(prims[i], prims[j], shared.count == 0 ? 3 * tol.join : tol.join, hits);
         for (const Hit& h : hits) {
           size_t at = m;
-          for (size_t k = 0; k < count; ++k)
-            if (Dist(h.p, join[shared[k]]) <= tol.join) at = shared[k];
+          for (size_t k = 0; k < shared.count; ++k)
+            if (Dist(h.p, join[shared.at[k]]) <= tol.join) at = shared.at[k];
           if (at == m) {
             simple = false;
             return;
@@ -692,10 +700,7 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
   std::vector<Pt> ci, cj;
   for (const auto& [i, j] : arcPairs) {
     const size_t ri = place[i], rj = place[j];
-    std::array<Pt, 2> shared;
-    size_t count = 0;
-    if ((ri + 1) % m == rj) shared[count++] = join[ri];
-    if ((rj + 1) % m == ri) shared[count++] = join[rj];
+    const Shared shared = sharedBy(ri, rj);
     chords(ri, ci);
     chords(rj, cj);
     for (size_t a = 0; a + 1 < ci.size() && simple; ++a)
@@ -703,8 +708,8 @@ std::optional<std::vector<Pt>> SimpleRing(std::span<const Prim> prims,
         const Pt p = ci[a], q = ci[a + 1], r = cj[b], t = cj[b + 1];
         // Chords that leave a shared end: they meet only there unless they run along each other.
         bool fromShared = false;
-        for (size_t k = 0; k < count && !fromShared; ++k) {
-          const Pt x = shared[k];
+        for (size_t k = 0; k < shared.count && !fromShared; ++k) {
+          const Pt x = join[shared.at[k]];
           const bool onI = Same(p, x) || Same(q, x), onJ = Same(r, x) || Same(t, x);
           if (!onI || !onJ) continue;
           fromShared = true;
@@ -761,7 +766,8 @@ Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
   Clusters ends(tol_.join);
   std::vector<std::array<int, 2>> graph;
   std::vector<size_t> graphCurve;
-  std::unordered_map<size_t, size_t> graphOf;  // curve -> its edge in the graph
+  // Beside each group, its members' end vertices in the graph ({-1, -1} for a closed curve).
+  std::vector<std::vector<std::array<int, 2>>> groupEnds;
   for (const size_t i : usable) {
     const Curve& c = curves[i];
     const bool degenerate =
@@ -771,9 +777,9 @@ Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
     if (degenerate) continue;
     if (Periodic(c) || geom::IsClosed(c, tol_.join)) {
       groups.push_back({i});
+      groupEnds.push_back({{-1, -1}});
       continue;
     }
-    graphOf.emplace(i, graph.size());
     graph.push_back({ends.Add(geom::StartPoint(c)), ends.Add(geom::EndPoint(c))});
     graphCurve.push_back(i);
   }
@@ -789,8 +795,12 @@ Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
     if (bridge[e]) continue;
     const int root = Find(parent, graph[e][0]);
     const auto [it, added] = groupOf.emplace(root, groups.size());
-    if (added) groups.emplace_back();
+    if (added) {
+      groups.emplace_back();
+      groupEnds.emplace_back();
+    }
     groups[it->second].push_back(graphCurve[e]);
+    groupEnds[it->second].push_back(graph[e]);
   }
 
   // Every group's prims, one after the other, and where each member's start.
@@ -814,14 +824,9 @@ Region::Region(const std::vector<Curve>& curves, bool simpleLoops) {
   for (size_t g = 0; g < groups.size(); ++g) {
     const std::span<const Prim> prims(edges_.data() + groupStart[g],
                                       groupStart[g + 1] - groupStart[g]);
-    std::vector<std::array<int, 2>> memberEnds;
-    for (const size_t i : groups[g]) {
-      const auto it = graphOf.find(i);
-      memberEnds.push_back(it == graphOf.end() ? std::array<int, 2>{-1, -1} : graph[it->second]);
-    }
     std::optional<std::vector<Pt>> ring;
     if (const std::optional<std::vector<Run>> cycle =
-            simpleLoops ? CycleOf(memberEnds) : std::nullopt)
+            simpleLoops ? CycleOf(groupEnds[g]) : std::nullopt)
       ring = SimpleRing(prims, firsts[g], *cycle, tol_);
     GEOSGeometry* area = ring ? MakePolygon(geos_.h(), *ring)
                               : GroupArea(std::vector<Prim>(prims.begin(), prims.end()));

@@ -79,9 +79,10 @@ class Cutter {
     // A circle or an arc round the whole region, or with the whole region beyond its circle, keeps
     // clear of every edge by more than the band: as for an object with no edge near it, one point
     // decides (a view's circles mostly enclose the smaller ones that clear them).
+    const double dom = Domain(obj);
     if ((obj.kind == CurveKind::Circle || obj.kind == CurveKind::Arc) && obj.r > 0 &&
         ClearOfCircle(region_.box(), obj.c, obj.r, band))
-      return Whole(region_.Contains(CurvePoint(obj, Domain(obj) / 2)));
+      return Whole(region_.Contains(CurvePoint(obj, dom / 2)));
     prims_.clear();
     Decompose(obj, 0, tol.chord, prims_);
     if (prims_.empty()) return Whole(region_.Contains(geom::StartPoint(obj)));
@@ -97,7 +98,6 @@ class Cutter {
         near_.push_back({k, static_cast<size_t>(e)});
         edges_.push_back(static_cast<size_t>(e));
       });
-    const double dom = Domain(obj);
     // Most objects are tested whole: with no edge of the region within the band (farther than
     // the chords stray from the arcs) the object lies wholly on one side, and one point of it
     // in the prepared region decides.
