@@ -1,15 +1,14 @@
 // Fuzz target: regions made of loops of segments, arcs, polylines and Beziers from arbitrary bytes,
 // near-coincident ends and crossings included. A region whose simple loops become their rings
 // must locate every probe as the same region arranged and polygonized does; neither may crash.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <vector>
 
 #include "host/api.h"
 #include "host/region_faces.h"
+#include "tests/host/curve_makers.h"
 
 namespace {
 
@@ -42,29 +41,15 @@ Curve Side(Bytes& in, Pt p, Pt q) {
   } else if (kind == 1) {
     // The arc from p to q through a point beside the middle of the chord.
     const double bulge = (static_cast<int>(in.Next()) - 128) / 128.0;
-    const double len = std::hypot(q.x - p.x, q.y - p.y), h = std::fabs(bulge) * len / 2 + 1e-3;
-    const double r = (len * len / 4 + h * h) / (2 * h);
-    const Pt mid{(p.x + q.x) / 2, (p.y + q.y) / 2}, left{-(q.y - p.y) / len, (q.x - p.x) / len};
-    const double off = bulge > 0 ? h - r : r - h;
-    c.kind = CurveKind::Arc;
-    c.c = {mid.x + left.x * off, mid.y + left.y * off};
-    c.r = r;
-    c.a0 = std::atan2(p.y - c.c.y, p.x - c.c.x) * 180 / M_PI;
-    c.a1 = std::atan2(q.y - c.c.y, q.x - c.c.x) * 180 / M_PI;
-    c.dir = bulge > 0 ? -1 : 1;
+    const double h = std::fabs(bulge) * std::hypot(q.x - p.x, q.y - p.y) / 2 + 1e-3;
+    c = host_test::BulgingArc(p, q, bulge > 0 ? h : -h);
   } else {
     c.kind = kind == 2 ? CurveKind::Polyline : CurveKind::Bezier;
     c.pts.push_back(p);
     for (int k = in.Next() % 3; k > 0; --k) c.pts.push_back({in.Coord(), in.Coord()});
     c.pts.push_back(q);
   }
-  if (in.Next() % 2 == 1) {  // the same side run the other way
-    std::swap(c.p0, c.p1);
-    std::swap(c.a0, c.a1);
-    c.dir = -c.dir;
-    std::reverse(c.pts.begin(), c.pts.end());
-  }
-  return c;
+  return in.Next() % 2 == 1 ? host_test::Reversed(c) : c;  // sometimes run the other way
 }
 
 }  // namespace

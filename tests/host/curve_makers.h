@@ -1,6 +1,7 @@
 // Plain curves for the region tests: segments, circles, arcs, polylines and Beziers by value.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -79,6 +80,29 @@ inline std::vector<Curve> Toothed(int teeth, double root, double tip) {
     out.push_back(ArcOf(0, 0, root, b, a + pitch, 1));
   }
   return out;
+}
+
+// The arc from p to q that bulges by `bulge` (its height over the chord, to the left of p -> q
+// when positive, to the right when not).
+inline Curve BulgingArc(Pt p, Pt q, double bulge) {
+  const double len = std::hypot(q.x - p.x, q.y - p.y), h = std::fabs(bulge);
+  const double r = (len * len / 4 + h * h) / (2 * h);
+  const Pt mid{(p.x + q.x) / 2, (p.y + q.y) / 2}, left{-(q.y - p.y) / len, (q.x - p.x) / len};
+  // The centre lies on the side away from the bulge, r - h from the chord.
+  const double off = bulge > 0 ? h - r : r - h;
+  const Pt c{mid.x + left.x * off, mid.y + left.y * off};
+  const double a0 = std::atan2(p.y - c.y, p.x - c.x) * 180 / M_PI;
+  const double a1 = std::atan2(q.y - c.y, q.x - c.x) * 180 / M_PI;
+  return ArcOf(c.x, c.y, r, a0, a1, bulge > 0 ? -1 : 1);  // a left bulge runs clockwise
+}
+
+// The same curve run the other way.
+inline Curve Reversed(Curve c) {
+  std::swap(c.p0, c.p1);
+  std::swap(c.a0, c.a1);
+  c.dir = -c.dir;
+  std::reverse(c.pts.begin(), c.pts.end());
+  return c;
 }
 
 }  // namespace host_test

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/host/curve_makers.h"
@@ -35,20 +33,6 @@ std::vector<Pt> Probes(const std::vector<Curve>& curves) {
         out.push_back({e.x + 0.01 * std::cos(t), e.y + 0.01 * std::sin(t)});
       }
   return out;
-}
-
-// The arc from p to q that bulges by `bulge` (its height over the chord, to the left when
-// positive), as an arc curve.
-Curve BulgingArc(Pt p, Pt q, double bulge) {
-  const double half = Dist(p, q) / 2, h = std::fabs(bulge);
-  const double r = (half * half + h * h) / (2 * h);
-  const Pt mid = (p + q) * 0.5, along = (q - p) * (1 / (2 * half));
-  const Pt left{-along.y, along.x};
-  // The centre lies on the side away from the bulge, r - h from the chord.
-  const Pt c = mid + left * (bulge > 0 ? h - r : r - h);
-  const double a0 = std::atan2(p.y - c.y, p.x - c.x) * 180 / M_PI;
-  const double a1 = std::atan2(q.y - c.y, q.x - c.x) * 180 / M_PI;
-  return ArcOf(c.x, c.y, r, a0, a1, bulge > 0 ? -1 : 1);  // a left bulge runs clockwise
 }
 
 TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
@@ -124,15 +108,6 @@ TEST(RegionAreas, SimpleLoopsLocatePointsAsTheirArrangementDoes) {
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(inside > 0, c.area);
   }
-}
-
-// The same curve run the other way.
-Curve Reversed(Curve c) {
-  std::swap(c.p0, c.p1);
-  std::swap(c.a0, c.a1);
-  c.dir = -c.dir;
-  std::reverse(c.pts.begin(), c.pts.end());
-  return c;
 }
 
 // Random loops round a star: sides that are segments, bulging arcs or Bezier bends, given as one
