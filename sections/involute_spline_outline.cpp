@@ -29,8 +29,6 @@ constexpr double kProbeLength = 2.0;
 
 constexpr int32_t kCcw = 1;
 constexpr int32_t kCw = -1;
-constexpr int32_t kAllTeeth = 0;
-constexpr int32_t kSimplified = 1;
 
 // The two points of IntersectCirCir: the first lies right of the way from the first centre to the
 // second, the second left of it.
@@ -223,20 +221,13 @@ GroupRef DrawInvoluteShaftOutline(const TInvoluteShaftData& s, const TInvoluteSp
   host::EndGroup();
 
   const Pt o = pen.O();
-  switch (simpleDraw) {
-    case kAllTeeth:
-      AddTurnedCopies(group, o, s.Z);
-      break;
-    case kSimplified:
-      // The rest of the tip circle, from the first space's right corner clockwise past the
-      // bottom to the second tooth's left corner.
-      AddSecondSpaceToothUp(group, o, pitch, [&] {
-        return pen.Arc(O, s.D / 2, Mirror(sp.T), Turned(sp.R, O, pitch), kCw);
-      });
-      break;
-    default:  // an open settings value: the one space and its tooth tip stay as they are
-      break;
-  }
+  CompleteSplineOutline(group, o, s.Z, simpleDraw, [&] {
+    // The rest of the tip circle, from the first space's right corner clockwise past the bottom
+    // to the second tooth's left corner.
+    AddSecondSpaceToothUp(group, o, pitch, [&] {
+      return pen.Arc(O, s.D / 2, Mirror(sp.T), Turned(sp.R, O, pitch), kCw);
+    });
+  });
   host::DeleteMtr();
   return group;
 }
@@ -259,17 +250,10 @@ GroupRef DrawInvoluteHubOutline(const TInvoluteHubData& h, const TInvoluteSpace&
   if (sp.RootArc) pen.Arc(O, h.D / 2, sp.G, Mirror(sp.G), kCw);  // bottom of the space
   host::EndGroup();
 
-  switch (simpleDraw) {
-    case kAllTeeth:
-      AddTurnedCopies(group, pen.O(), h.Z);
-      break;
-    case kSimplified:
-      // The rest of the minor circle: one space is shown.
-      host::AddObjGroup(group, pen.Arc(O, h.MinorDiameter / 2, sp.R, Mirror(sp.T), kCcw));
-      break;
-    default:  // an open settings value: the one space and its tooth tip stay as they are
-      break;
-  }
+  CompleteSplineOutline(group, pen.O(), h.Z, simpleDraw, [&] {
+    // The rest of the minor circle: one space is shown.
+    host::AddObjGroup(group, pen.Arc(O, h.MinorDiameter / 2, sp.R, Mirror(sp.T), kCcw));
+  });
   host::DeleteMtr();
   host::tvRefreshActiveWindow();
   return group;

@@ -17,8 +17,6 @@ using host::geom::Pt;
 
 constexpr int32_t kCcw = 1;
 constexpr int32_t kCw = -1;
-constexpr int32_t kAllTeeth = 0;
-constexpr int32_t kSimplified = 1;
 
 bool Finite(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
@@ -88,19 +86,12 @@ GroupRef DrawSerratedShaftOutline(const TSerratedShaftData& s, const TSerratedSh
   Arc(s.D / 2, Mirror(sp.P), sp.R, kCcw);  // tip of the tooth left of the space
   host::EndGroup();
 
-  switch (simpleDraw) {
-    case kAllTeeth:
-      AddTurnedCopies(group, /*centre=*/{0, 0}, s.Z);
-      break;
-    case kSimplified:
-      // The rest of the outer circle, from the first space's right corner clockwise past the
-      // bottom to the second tooth's corner.
-      AddSecondSpaceToothUp(group, /*centre=*/{0, 0}, pitch,
-                            [&] { return Arc(s.D / 2, sp.P, Turned(sp.R, pitch), kCw); });
-      break;
-    default:  // an open settings value: the one space and its tooth tip stay as they are
-      break;
-  }
+  CompleteSplineOutline(group, /*centre=*/{0, 0}, s.Z, simpleDraw, [&] {
+    // The rest of the outer circle, from the first space's right corner clockwise past the
+    // bottom to the second tooth's corner.
+    AddSecondSpaceToothUp(group, /*centre=*/{0, 0}, pitch,
+                          [&] { return Arc(s.D / 2, sp.P, Turned(sp.R, pitch), kCw); });
+  });
   host::tvRefreshActiveWindow();
   return group;
 }
@@ -114,17 +105,10 @@ GroupRef DrawSerratedHubOutline(const TSerratedHubData& h, const TSerratedHubSpa
   Arc(h.BoreDiameter / 2, sp.R, sp.P1, kCw);    // tip of the hub tooth left of the space
   host::EndGroup();
 
-  switch (simpleDraw) {
-    case kAllTeeth:
-      AddTurnedCopies(group, /*centre=*/{0, 0}, h.Z);
-      break;
-    case kSimplified:
-      // The rest of the bore circle: one space is shown.
-      host::AddObjGroup(group, Arc(h.BoreDiameter / 2, sp.R, Mirror(sp.P1), kCcw));
-      break;
-    default:  // an open settings value: the one space and its tooth tip stay as they are
-      break;
-  }
+  CompleteSplineOutline(group, /*centre=*/{0, 0}, h.Z, simpleDraw, [&] {
+    // The rest of the bore circle: one space is shown.
+    host::AddObjGroup(group, Arc(h.BoreDiameter / 2, sp.R, Mirror(sp.P1), kCcw));
+  });
   host::tvRefreshActiveWindow();
   return group;
 }

@@ -230,18 +230,18 @@ GroupRef DrawSplineFigure(const TSplineFigure& f, uint8_t simpleDraw) {
   for (const TSplineCurve& c : f.Space) DrawCurve(c);
   host::EndGroup();
   if (f.Hub) {
-    if (simpleDraw == 1) {
+    if (simpleDraw == kSimplified) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, f.H1, Mirror(f.H1)));
-    } else if (simpleDraw == 0) {
+    } else if (simpleDraw == kAllTeeth) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, f.H1, f.H1Next));
       AddTurnedCopies(group, /*centre=*/{0, 0}, f.Z);
     }
   } else {
-    if (simpleDraw == 1) {
+    if (simpleDraw == kSimplified) {
       host::AddObjGroup(group, host::tvSymmetryObj(group, 0, 0, 0, 1, /*copy=*/1));
       host::AddObjGroup(group, OuterArc(f.OuterRadius, f.P1Next, Mirror(f.P1Next)));
       host::AddObjGroup(group, OuterArc(f.OuterRadius, Mirror(f.P1), f.P1));
-    } else if (simpleDraw == 0) {
+    } else if (simpleDraw == kAllTeeth) {
       host::AddObjGroup(group, OuterArc(f.OuterRadius, Mirror(f.P1), f.P1));
       AddTurnedCopies(group, /*centre=*/{0, 0}, f.Z);
     }

@@ -34,4 +34,13 @@ void AddSecondSpaceToothUp(host::GroupRef group, host::geom::Pt centre, double p
   host::DeleteObj(second);
 }
 
+void CompleteSplineOutline(host::GroupRef group, host::geom::Pt centre, int32_t z,
+                           int32_t simpleDraw, const std::function<void()>& simplified) {
+  if (simpleDraw == kAllTeeth) {
+    AddTurnedCopies(group, centre, z);
+  } else if (simpleDraw == kSimplified) {
+    simplified();
+  }
+}
+
 }  // namespace sections

@@ -22,4 +22,14 @@ void AddTurnedCopies(host::GroupRef group, host::geom::Pt centre, int32_t z);
 void AddSecondSpaceToothUp(host::GroupRef group, host::geom::Pt centre, double pitch,
                            const std::function<host::HostRef()>& drawBridge);
 
+// How the settings complete a spline outline from its one drawn space.
+inline constexpr int32_t kAllTeeth = 0;    // every tooth: the turned copies
+inline constexpr int32_t kSimplified = 1;  // the simplified outline that the spline draws
+
+// Completes the group's one space by `simpleDraw`: z - 1 turned copies about the centre for
+// kAllTeeth, what `simplified` adds for kSimplified, and nothing for any other value (an open
+// settings value leaves the one space and its tooth tip as they are).
+void CompleteSplineOutline(host::GroupRef group, host::geom::Pt centre, int32_t z,
+                           int32_t simpleDraw, const std::function<void()>& simplified);
+
 }  // namespace sections
